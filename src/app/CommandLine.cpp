@@ -1,0 +1,81 @@
+// Command-line parsing with CLI11, and the per-user data folder.
+#include "app/CommandLine.h"
+
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+#include <CLI/CLI.hpp>
+
+#ifndef ASEDIO_VERSION
+#define ASEDIO_VERSION "0.0.0"
+#endif
+
+namespace asedio {
+
+std::string defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/asedio";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/asedio";
+  return ".asedio";
+}
+
+namespace {
+
+// CLI11 messages can span lines; the contract is one line naming the culprit.
+std::string oneLine(std::string text) {
+  for (char& c : text) {
+    if (c == '\n' || c == '\r') c = ' ';
+  }
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out, std::string& err) {
+  ParseResult result;
+  Options& o = result.options;
+  CLI::App app{"asedio: hold the house against endless waves of zombies.", "asedio"};
+  app.set_version_flag("--version", std::string("asedio ") + ASEDIO_VERSION);
+
+  std::string report = "text";
+  app.add_option("--map", o.map, "Map to play: Pueblo, Cuartel or Cloacas")
+      ->check(CLI::IsMember({"Pueblo", "Cuartel", "Cloacas"}, CLI::ignore_case));
+  app.add_option("--data-dir", o.dataDir, "Folder for preferences, services, analytics and screenshots");
+  app.add_option("--seed", o.seed, "Seed of the world's random generator");
+  auto* windowed = app.add_flag("--windowed", o.windowed, "Start in a window");
+  auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Start full screen");
+  windowed->excludes(fullscreen);
+  app.add_flag("--headless", o.headless, "Run without a window: fixed frame step, text or JSON report");
+  app.add_flag("--bot", o.bot, "Let the bot play (headless runs always use it)");
+  app.add_option("--max-game-seconds", o.maxGameSeconds, "Stop a headless run after this much game time")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--report", report, "Headless report format: text or json")->check(CLI::IsMember({"text", "json"}));
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out = app.help();
+    result.exitCode = 0;
+    return result;
+  } catch (const CLI::CallForVersion&) {
+    out = app.version() + "\n";
+    result.exitCode = 0;
+    return result;
+  } catch (const CLI::ParseError& e) {
+    err = "asedio: " + oneLine(e.what()) + " (see asedio --help)\n";
+    result.exitCode = 2;
+    return result;
+  }
+  if (o.map) {
+    // Canonical spelling whatever case was typed.
+    static const std::map<std::string, std::string> names{{"pueblo", "Pueblo"}, {"cuartel", "Cuartel"}, {"cloacas", "Cloacas"}};
+    std::string lower;
+    for (char c : *o.map) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    o.map = names.at(lower);
+  }
+  o.report = report == "json" ? ReportFormat::Json : ReportFormat::Text;
+  return result;
+}
+
+}  // namespace asedio

@@ -1,0 +1,38 @@
+// The asedio command line: what the player or a script asked for, parsed and checked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace asedio {
+
+enum class ReportFormat { Text, Json };
+
+struct Options {
+  std::optional<std::string> map;  // "Pueblo", "Cuartel" or "Cloacas"
+  std::string dataDir;             // empty: the per-user folder
+  std::uint64_t seed = 1;
+  bool headless = false;
+  bool bot = false;
+  bool fullscreen = false;
+  bool windowed = false;
+  std::optional<double> maxGameSeconds;
+  ReportFormat report = ReportFormat::Text;
+};
+
+struct ParseResult {
+  // Set when the program should stop at once with this exit code (help, version, a bad flag).
+  std::optional<int> exitCode;
+  Options options;
+};
+
+// Parses argv. --help and --version print to `out` and exit 0; an unknown flag or a bad value
+// writes one line naming it to `err` and exits 2.
+ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out, std::string& err);
+
+// Where preferences, the local services database, analytics and screenshots go.
+std::string defaultDataDir();
+
+}  // namespace asedio

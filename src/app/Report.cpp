@@ -1,0 +1,48 @@
+// Rendering the headless report as JSON or text.
+#include "app/Report.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include <nlohmann/json.hpp>
+
+namespace asedio {
+
+namespace {
+// Game seconds to the millisecond: enough to read, and free of float noise from the sums.
+double roundedSeconds(double s) { return std::round(s * 1000.0) / 1000.0; }
+}  // namespace
+
+std::string reportJson(const MatchReport& r) {
+  nlohmann::ordered_json j;
+  j["map"] = r.map.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.map);
+  j["seed"] = r.seed;
+  j["waves"] = r.waves;
+  j["kills"] = r.kills;
+  j["money"] = r.money;
+  j["score"] = r.score;
+  j["total"] = r.total;
+  j["game_seconds"] = roundedSeconds(r.gameSeconds);
+  j["frames"] = r.frames;
+  j["end"] = r.end;
+  return j.dump() + "\n";
+}
+
+std::string reportText(const MatchReport& r) {
+  char seconds[64];
+  std::snprintf(seconds, sizeof seconds, "%.3f", roundedSeconds(r.gameSeconds));
+  std::string s;
+  s += "map:          " + (r.map.empty() ? std::string("none") : r.map) + "\n";
+  s += "seed:         " + std::to_string(r.seed) + "\n";
+  s += "waves:        " + std::to_string(r.waves) + "\n";
+  s += "kills:        " + std::to_string(r.kills) + "\n";
+  s += "money:        " + std::to_string(r.money) + "\n";
+  s += "score:        " + std::to_string(r.score) + "\n";
+  s += "total:        " + std::to_string(r.total) + "\n";
+  s += "game seconds: " + std::string(seconds) + "\n";
+  s += "frames:       " + std::to_string(r.frames) + "\n";
+  s += "end:          " + r.end + "\n";
+  return s;
+}
+
+}  // namespace asedio

@@ -1,0 +1,26 @@
+// The headless run's report: one JSON object or a few text lines, with no wall-clock figures, so
+// the same seed and flags give the same bytes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace asedio {
+
+struct MatchReport {
+  std::string map;  // empty when no map was played
+  std::uint64_t seed = 0;
+  int waves = 0;
+  int kills = 0;
+  int money = 0;
+  int score = 0;
+  int total = 0;
+  double gameSeconds = 0.0;
+  std::int64_t frames = 0;
+  std::string end = "time_limit";  // "player_died" or "time_limit"
+};
+
+std::string reportJson(const MatchReport& report);
+std::string reportText(const MatchReport& report);
+
+}  // namespace asedio

@@ -1,0 +1,28 @@
+// asedio's entry point: parse the command line, then run the window build or a headless match.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
+
+int main(int argc, char** argv) {
+  std::string out, err;
+  asedio::ParseResult parsed = asedio::parseCommandLine(argc, argv, out, err);
+  if (parsed.exitCode) {
+    std::fputs(out.c_str(), stdout);
+    std::fputs(err.c_str(), stderr);
+    return *parsed.exitCode;
+  }
+  asedio::Options options = parsed.options;
+  bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!options.headless && hasDisplay) {
+    // The window build is not linked in yet; a machine with a display plays headless for now.
+    std::fputs("asedio: window mode is not available in this build; running headless\n", stderr);
+  }
+  options.headless = true;
+  asedio::MatchReport report = asedio::runHeadless(options);
+  std::string text = options.report == asedio::ReportFormat::Json ? asedio::reportJson(report) : asedio::reportText(report);
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}
