@@ -36,7 +36,10 @@ World::~World() {
 }
 
 PrefsStore& World::prefs() {
-  if (!prefs_) prefs_ = std::make_unique<PrefsStore>(PrefsStore::open(config_.dataDir, log_));
+  if (!prefs_) {
+    prefs_ = config_.dataDir.empty() ? std::make_unique<PrefsStore>(log_)
+                                     : std::make_unique<PrefsStore>(PrefsStore::open(config_.dataDir, log_));
+  }
   return *prefs_;
 }
 

@@ -1,0 +1,137 @@
+// The preferences store: typed values in memory, loaded from and saved to prefs.db in the data folder.
+#include "platform/prefs/PrefsStore.h"
+
+#include <cmath>
+#include <ctime>
+#include <system_error>
+
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsAside.h"
+
+namespace asedio {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kInMemoryOnly = "; settings are kept in memory only this session";
+
+std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+
+}  // namespace
+
+PrefsStore::PrefsStore(Log& log) : log_(&log) {}
+PrefsStore::PrefsStore(PrefsStore&&) noexcept = default;
+PrefsStore& PrefsStore::operator=(PrefsStore&&) noexcept = default;
+PrefsStore::~PrefsStore() = default;
+
+PrefsStore PrefsStore::open(const fs::path& dataDir, Log& log) {
+  PrefsStore store(log);
+  std::error_code error;
+  fs::create_directories(dataDir, error);
+  if (error) {
+    log.warning("prefs: cannot create data folder " + quoted(dataDir) + " (" + error.message() + ")" + kInMemoryOnly);
+    return store;
+  }
+
+  const fs::path file = dataDir / "prefs.db";
+  PrefsLoad load = loadPrefsDatabase(file);
+  if (load.outcome == PrefsLoad::Outcome::Unreadable) {
+    const std::string problem = load.problem;
+    load.db.reset();  // let go of the file before renaming it
+    const fs::path aside = moveAside(file, std::time(nullptr), error);
+    if (aside.empty()) {
+      log.warning("prefs: " + quoted(file) + " cannot be read (" + problem + ") nor moved aside (" + error.message() +
+                  ")" + kInMemoryOnly);
+      return store;
+    }
+    load = loadPrefsDatabase(file);
+    if (load.outcome != PrefsLoad::Outcome::Loaded) {
+      log.warning("prefs: " + quoted(file) + " cannot be read (" + problem + "); moved it to " + quoted(aside) +
+                  " but a new one cannot be made (" + load.problem + ")" + kInMemoryOnly);
+      return store;
+    }
+    log.warning("prefs: " + quoted(file) + " cannot be read (" + problem + "); moved it to " + quoted(aside) +
+                " and started with empty preferences");
+  } else if (load.outcome == PrefsLoad::Outcome::Unavailable) {
+    log.warning("prefs: cannot open " + quoted(file) + " (" + load.problem + ")" + kInMemoryOnly);
+    return store;
+  }
+
+  store.values_ = std::move(load.values);
+  if (load.readOnly) {
+    log.warning("prefs: " + quoted(file) + " is read-only; saved settings were loaded but changes are kept in memory only");
+    return store;
+  }
+  store.db_ = std::move(load.db);
+  store.dbPath_ = file;
+  return store;
+}
+
+template <typename T>
+const T* PrefsStore::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+void PrefsStore::put(std::string_view key, PrefsValue value) {
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
+}
+
+bool PrefsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+int PrefsStore::getInt(std::string_view key, int fallback) const {
+  const int* value = find<int>(key);
+  return value ? *value : fallback;
+}
+
+float PrefsStore::getFloat(std::string_view key, float fallback) const {
+  const float* value = find<float>(key);
+  return value ? *value : fallback;
+}
+
+std::string PrefsStore::getString(std::string_view key, std::string fallback) const {
+  const std::string* value = find<std::string>(key);
+  return value ? *value : std::move(fallback);
+}
+
+void PrefsStore::setInt(std::string_view key, int value) { put(key, value); }
+
+void PrefsStore::setFloat(std::string_view key, float value) {
+  if (std::isnan(value)) {
+    log_->warning("prefs: refused NaN for '" + std::string(key) + "' (it cannot be saved); kept the old value");
+    return;
+  }
+  put(key, value);
+}
+
+void PrefsStore::setString(std::string_view key, std::string value) { put(key, std::move(value)); }
+
+void PrefsStore::deleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+}
+
+void PrefsStore::deleteAll() { values_.clear(); }
+
+bool PrefsStore::save() {
+  if (!db_) return false;  // memory only: said so once, at open
+  const std::string error = writePrefsDatabase(db_.get(), values_);
+  if (error.empty()) {
+    saveFailing_ = false;
+    return true;
+  }
+  // A folder that turned read-only fails every save the same way; one line per run of failures is enough.
+  if (!saveFailing_) {
+    log_->warning("prefs: saving " + quoted(dbPath_) + " failed (" + error + "); it keeps the last saved settings");
+  }
+  saveFailing_ = true;
+  return false;
+}
+
+}  // namespace asedio

@@ -1,0 +1,73 @@
+// The preferences store: typed key-value settings kept in memory and saved to SQLite in the data folder.
+//
+// Contract:
+// - Reads and writes touch memory only; nothing reaches the disk until save(), which writes the whole
+//   store in one transaction. A save that fails or is cut short (crash, power loss) leaves the database
+//   exactly as the last successful save left it; the rollback journal with synchronous=FULL sees to that.
+// - Every value keeps the type it was set with. getInt on a key holding a float (or a string) returns the
+//   fallback, as a game engine's player prefs do; setting a key with another type replaces value and type.
+// - Floats are stored as SQLite REAL (a double holds every float exactly), so they read back bit-exact,
+//   -0 and infinities included. NaN cannot be stored by SQLite (it turns into NULL), so setFloat refuses
+//   it with a warning and keeps the old value.
+// - open() never throws. A prefs.db that cannot be read (not a SQLite file, damaged, another schema, bad
+//   rows) is moved aside as prefs.db.corrupt-<UTC time> with one warning, and the store starts empty and
+//   saves to a fresh prefs.db. A data folder that cannot be created or written leaves the store working
+//   in memory only: one warning at open, and save() returns false.
+// - The Log given at construction must outlive the store.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/PrefsDatabase.h"
+
+namespace asedio {
+
+class Log;
+
+class PrefsStore {
+ public:
+  // Memory only: no database behind it, save() returns false. For tests and worlds without a data folder.
+  explicit PrefsStore(Log& log);
+
+  // Creates dataDir when missing and opens (or creates) dataDir/prefs.db, loading every saved value.
+  static PrefsStore open(const std::filesystem::path& dataDir, Log& log);
+
+  PrefsStore(PrefsStore&&) noexcept;
+  PrefsStore& operator=(PrefsStore&&) noexcept;
+  ~PrefsStore();
+
+  bool hasKey(std::string_view key) const;
+  int getInt(std::string_view key, int fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0.f) const;
+  std::string getString(std::string_view key, std::string fallback = {}) const;
+
+  void setInt(std::string_view key, int value);
+  void setFloat(std::string_view key, float value);
+  void setString(std::string_view key, std::string value);
+  void deleteKey(std::string_view key);
+  void deleteAll();
+
+  // Writes every value in one transaction. False when nothing was written; the values stay in memory
+  // either way. A failing save warns once per run of failures; memory-only mode warned at open.
+  bool save();
+
+  // True when a writable prefs.db is behind the store.
+  bool isPersistent() const { return db_ != nullptr; }
+  // The database file; empty in memory-only mode.
+  const std::filesystem::path& databasePath() const { return dbPath_; }
+
+ private:
+  template <typename T>
+  const T* find(std::string_view key) const;
+  void put(std::string_view key, PrefsValue value);
+
+  Log* log_;
+  SqliteDb db_;  // null in memory-only mode
+  std::filesystem::path dbPath_;
+  PrefsValues values_;
+  bool saveFailing_ = false;  // the last save failed and said so
+};
+
+}  // namespace asedio
