@@ -1,0 +1,54 @@
+// Linear-interpolating clip mixer used by the audio system's device callback.
+#include "platform/audio/ClipMixing.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace asedio {
+
+namespace {
+
+// Interpolated sample of clip channel `ch` at fractional frame `at`.
+float sampleAt(const AudioClip& clip, double at, int ch, bool loop) {
+  const int frames = clip.frames();
+  const int i0 = static_cast<int>(at);
+  const float frac = static_cast<float>(at - i0);
+  int i1 = i0 + 1;
+  // Past the last frame a loop blends into its first; a one-shot holds its last sample.
+  if (i1 >= frames) i1 = loop ? 0 : frames - 1;
+  const float a = clip.samples[static_cast<std::size_t>(i0) * clip.channels + ch];
+  const float b = clip.samples[static_cast<std::size_t>(i1) * clip.channels + ch];
+  return a + (b - a) * frac;
+}
+
+}  // namespace
+
+bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, float* out,
+                 int frames, int channels) {
+  assert(step >= 0.0 && "a voice cannot play backwards");
+  assert(channels >= 1 && "output needs at least one channel");
+  const int clipFrames = clip.frames();
+  if (clipFrames == 0) return loop;
+  const double end = static_cast<double>(clipFrames);
+  for (int f = 0; f < frames; ++f) {
+    if (cursor >= end) {
+      if (!loop) return false;
+      cursor = std::fmod(cursor, end);
+    }
+    if (gain != 0.f) {
+      float* frame = out + static_cast<std::ptrdiff_t>(f) * channels;
+      if (channels == 1 && clip.channels > 1) {
+        float sum = 0.f;
+        for (int ch = 0; ch < clip.channels; ++ch) sum += sampleAt(clip, cursor, ch, loop);
+        frame[0] += gain * sum / static_cast<float>(clip.channels);
+      } else {
+        for (int c = 0; c < channels; ++c) frame[c] += gain * sampleAt(clip, cursor, c % clip.channels, loop);
+      }
+    }
+    cursor += step;
+  }
+  if (loop && cursor >= end) cursor = std::fmod(cursor, end);
+  return loop || cursor < end;
+}
+
+}  // namespace asedio

@@ -1,0 +1,15 @@
+// Adding one clip into an interleaved output buffer: linear resampling and channel mapping.
+#pragma once
+
+#include "platform/audio/AudioClip.h"
+
+namespace asedio {
+
+// Adds `frames` output frames of `clip`, read from `cursor` (in clip frames, advanced by `step`
+// clip frames per output frame), times `gain`, into `out`. A looping clip wraps; a non-looping one
+// stops contributing at its end. Returns false once a non-looping clip has played out.
+// [Limit: step >= 0, channels >= 1]
+bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, float* out,
+                 int frames, int channels);
+
+}  // namespace asedio
