@@ -1,0 +1,29 @@
+// The crowd's view of an agent: its size, speed and steering options.
+#include "platform/nav/NavCrowdParams.h"
+
+#include <algorithm>
+
+#include "platform/nav/NavMeshAgent.h"
+
+namespace asedio {
+
+dtCrowdAgentParams crowdParamsFor(const NavMeshAgent& a, float speedCap) {
+  dtCrowdAgentParams p{};
+  p.radius = std::max(a.radius, 0.01f);
+  p.height = std::max(a.height, 0.01f);
+  p.maxAcceleration = std::max(a.acceleration, 0.f);
+  p.maxSpeed = std::max(a.speed, 0.f);
+  if (speedCap > 0.f) p.maxSpeed = std::min(p.maxSpeed, speedCap);
+  if (speedCap < 0.f) p.maxSpeed = 0.f;
+  p.collisionQueryRange = p.radius * 8.f;
+  p.pathOptimizationRange = p.radius * 30.f;
+  p.separationWeight = 2.f;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
+                  DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  p.obstacleAvoidanceType = 0;
+  p.queryFilterType = 0;
+  p.userData = nullptr;
+  return p;
+}
+
+}  // namespace asedio

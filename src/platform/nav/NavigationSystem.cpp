@@ -1,0 +1,151 @@
+// The navigation system's mesh and crowd, and agents joining and leaving them.
+#include "platform/nav/NavigationSystem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <sstream>
+
+#include <DetourCrowd.h>
+
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavCrowdParams.h"
+
+namespace asedio {
+
+namespace {
+
+// Cell of the crowd's neighbour grid; agents are person-sized, well inside it.
+constexpr float kCrowdMaxAgentRadius = 1.f;
+
+std::string describe(glm::vec3 p) {
+  std::ostringstream out;
+  out.setf(std::ios::fixed);
+  out.precision(2);
+  out << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+  return out.str();
+}
+
+}  // namespace
+
+void NavigationSystem::FreeCrowd::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
+
+NavigationSystem::NavigationSystem(World& world)
+    : world_(world), mesh_(std::make_unique<NavMesh>()), slots_(static_cast<std::size_t>(kMaxAgents)) {}
+
+NavigationSystem::~NavigationSystem() { dropCrowd(); }
+
+// ---------------------------------------------------------------- the mesh
+
+bool NavigationSystem::build(const std::vector<NavSource>& sources, const NavBuildSettings& settings, std::string* error) {
+  auto fresh = std::make_unique<NavMesh>();
+  std::string why;
+  if (!fresh->build(sources, settings, &why)) {
+    world_.log().error(why);
+    if (error) *error = why;
+    return false;
+  }
+  dropCrowd();
+  mesh_ = std::move(fresh);
+  if (!createCrowd()) {
+    const std::string message = "navigation mesh: could not set up the crowd";
+    world_.log().error(message);
+    if (error) *error = message;
+    return false;
+  }
+  for (const Ref<NavMeshAgent>& ref : registered_) {
+    if (NavMeshAgent* agent = ref.get()) join(*agent, agent->transform().position());
+  }
+  return true;
+}
+
+void NavigationSystem::clear() {
+  dropCrowd();
+  mesh_ = std::make_unique<NavMesh>();
+}
+
+bool NavigationSystem::createCrowd() {
+  crowd_.reset(dtAllocCrowd());
+  if (!crowd_ || !crowd_->init(kMaxAgents, kCrowdMaxAgentRadius, mesh_->detourMesh())) {
+    crowd_.reset();
+    return false;
+  }
+  // The cheapest avoidance preset: a horde of sixty must cost well under a millisecond a frame.
+  dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
+  avoid.velBias = 0.5f;
+  avoid.adaptiveDivs = 5;
+  avoid.adaptiveRings = 2;
+  avoid.adaptiveDepth = 1;
+  crowd_->setObstacleAvoidanceParams(0, &avoid);
+  return true;
+}
+
+void NavigationSystem::dropCrowd() {
+  for (Slot& slot : slots_) {
+    if (NavMeshAgent* agent = slot.agent.get()) {
+      agent->nav_.slot = -1;
+      agent->nav_.hasPath = false;
+      agent->nav_.partial = false;
+    }
+    slot = Slot{};
+  }
+  crowd_.reset();
+  crowdCount_ = 0;
+}
+
+// ---------------------------------------------------------------- joining and leaving
+
+void NavigationSystem::enableAgent(NavMeshAgent& agent) {
+  if (!agent.nav_.registered) {
+    registered_.emplace_back(&agent);
+    agent.nav_.registered = true;
+  }
+  agent.nav_.hasPath = false;
+  agent.nav_.partial = false;
+  agent.nav_.stopped = false;
+  if (crowd_ && agent.nav_.slot < 0) join(agent, agent.transform().position());
+}
+
+void NavigationSystem::disableAgent(NavMeshAgent& agent) {
+  leave(agent);
+  std::erase_if(registered_, [&](const Ref<NavMeshAgent>& r) { return !r || r.get() == &agent; });
+  agent.nav_.registered = false;
+}
+
+bool NavigationSystem::join(NavMeshAgent& agent, glm::vec3 position) {
+  assert(crowd_ && "agents join only a built mesh");
+  assert(agent.nav_.slot < 0 && "agent already in the crowd");
+  glm::vec3 snapped;
+  if (!mesh_->nearestPolygon(position, mesh_->snapExtents(), snapped)) {
+    world_.log().warning("NavMeshAgent on '" + agent.object().name + "': no navigation mesh near " +
+                         describe(position) + "; it stays off the mesh until warped or enabled again");
+    return false;
+  }
+  const dtCrowdAgentParams params = crowdParamsFor(agent, 0.f);
+  const int index = crowd_->addAgent(&snapped.x, &params);
+  if (index < 0) {
+    world_.log().warning("NavMeshAgent on '" + agent.object().name + "': the crowd already holds " +
+                         std::to_string(kMaxAgents) + " agents; it stays off the mesh");
+    return false;
+  }
+  slots_[static_cast<std::size_t>(index)] = Slot{Ref<NavMeshAgent>(&agent)};
+  agent.nav_.slot = index;
+  agent.nav_.hasPath = false;
+  agent.nav_.partial = false;
+  ++crowdCount_;
+  if (agent.updatePosition) agent.transform().setPosition(snapped);
+  return true;
+}
+
+void NavigationSystem::leave(NavMeshAgent& agent) {
+  const int index = agent.nav_.slot;
+  agent.nav_.slot = -1;
+  agent.nav_.hasPath = false;
+  agent.nav_.partial = false;
+  if (index < 0 || !crowd_) return;
+  crowd_->removeAgent(index);
+  slots_[static_cast<std::size_t>(index)] = Slot{};
+  --crowdCount_;
+}
+
+}  // namespace asedio
