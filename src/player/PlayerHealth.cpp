@@ -1,0 +1,134 @@
+// PlayerHealth: hits, the protection time, the blood overlay's fade and the death countdown.
+#include "player/PlayerHealth.h"
+
+#include <cmath>
+
+#include "match/FundidoTexto.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+
+namespace asedio {
+
+namespace {
+// Alpha the overlay starts each fade from.
+constexpr float kOverlayAlpha = 0.5f;
+// Blood stays this far inside the reference resolution's left and bottom edges (and right edge).
+constexpr float kBloodMargin = 50.f;
+// Countdown step per frame of the death sequence.
+constexpr float kDeathStep = 0.01f;
+}  // namespace
+
+void PlayerHealth::onCreate() {
+  // An overlay left visible in the scene fades out and hides like one shown by a hit.
+  alfaActive = true;
+  if (imageDaño1) color = imageDaño1->color;
+  dañoAudio = getComponent<AudioSource>();
+  movent = getComponent<FirstPersonController>();
+  playerShooting = getComponent<PlayerShooting>();
+  barraSalud = world().findFirst<BarraSalud>();
+}
+
+void PlayerHealth::damange(int cost) {
+  if (!isLive) return;
+  if (timer <= tiempoProteccion) return;
+
+  sufrimosDaños = true;
+  if (dañoAudio && sonidoAtacarZombi && !dañoAudio->isPlaying()) dañoAudio->PlayOneShot(sonidoAtacarZombi);
+  loseHealth(cost);
+  timer = 0.f;
+  showBlood();
+  playHurtOrDeath();
+  sufrimosDaños = false;
+}
+
+void PlayerHealth::damangeRadiactividad() {
+  if (!isLive) return;
+  loseHealth(1);
+  showBlood();
+  playHurtOrDeath();
+}
+
+void PlayerHealth::llenaVida() {
+  live = Maximalive;
+  if (barraSalud) barraSalud->actualizaSalud(Maximalive);
+}
+
+void PlayerHealth::loseHealth(int cost) {
+  live -= cost;
+  if (live <= 0) {
+    live = 0;
+    isLive = false;
+  }
+  if (barraSalud) barraSalud->actualizaSalud(live);
+}
+
+void PlayerHealth::showBlood() {
+  alfaActive = true;
+  if (HudDaño) HudDaño->object().setActive(true);
+  if (!screenCanvasDaño) return;
+  const float w = screenCanvasDaño->referenceResolution.x;
+  const float h = screenCanvasDaño->referenceResolution.y;
+  placeBlood(imageDaño1.get(), kBloodMargin, w / 4.f, h);
+  placeBlood(imageDaño2.get(), w / 4.f, w / 3.f, h);
+  placeBlood(imageDaño3.get(), w / 3.f, w - kBloodMargin, h);
+}
+
+void PlayerHealth::placeBlood(Image* blood, float minX, float maxX, float maxY) {
+  if (!blood) return;
+  RectTransform* rect = blood->rectTransform();
+  if (!rect) return;
+  Random& random = world().random();
+  const float x = random.range(minX, maxX);
+  const float y = random.range(kBloodMargin, maxY);
+  rect->anchoredPosition = {x, y};
+  // Turns add up hit after hit; wrapping keeps the angle exact over a long match.
+  const int turn = random.range(0, 180);
+  rect->rotation = std::fmod(rect->rotation + static_cast<float>(turn), 360.f);
+}
+
+void PlayerHealth::tintBlood(float alpha) {
+  const glm::vec4 shown{color.r, color.g, color.b, alpha};
+  for (Image* blood : {imageDaño1.get(), imageDaño2.get(), imageDaño3.get()}) {
+    if (blood) blood->color = shown;
+  }
+}
+
+void PlayerHealth::playHurtOrDeath() {
+  if (!dañoAudio) return;
+  const auto& clip = isLive ? dañoSound : sonidoMuerte;
+  if (clip) dañoAudio->PlayOneShot(clip);
+}
+
+void PlayerHealth::onFrame() {
+  timer += time().deltaTime();
+
+  if (alfaActive) {
+    colorAlfa -= time().deltaTime() * velocidadAlfa;
+    if (colorAlfa <= 0.f) {
+      colorAlfa = kOverlayAlpha;
+      alfaActive = false;
+      tintBlood(kOverlayAlpha);
+      if (HudDaño) HudDaño->object().setActive(false);
+    } else {
+      tintBlood(colorAlfa);
+    }
+  }
+
+  if (!isLive) runDeathSequence();
+}
+
+void PlayerHealth::runDeathSequence() {
+  if (movent) movent->OnPlayerDeath();
+  if (yCameraMuerte <= 0.f) return;
+  if (playerShooting) playerShooting->setEnabled(false);
+  yCameraMuerte -= kDeathStep;
+  if (yCameraMuerte > 0.f) return;
+  yCameraMuerte = 0.f;
+  if (!textoGameOver) return;
+  textoGameOver->setActive(true);
+  if (auto* fade = textoGameOver->getComponent<FundidoTexto>()) fade->OnText();
+}
+
+}  // namespace asedio

@@ -1,0 +1,79 @@
+// PlayerHealth: the player's health, the protection time after a hit, the blood overlay and death.
+//
+// One protection timer serves every source of hits: a hit lands only when more than
+// `tiempoProteccion` seconds have passed since the last one that landed (or since the match began),
+// so a crowd of zombies costs at most one point per protection time. Radiation bypasses it.
+// Death runs a countdown of 0.01 per frame from `yCameraMuerte`; being a 32-bit float sum, from 1 it
+// ends on the 101st frame, when the game-over text is shown and its fade takes over.
+#pragma once
+
+#include <memory>
+
+#include <glm/vec4.hpp>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/kit/FirstPersonController.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "player/BarraSalud.h"
+#include "player/PlayerShooting.h"
+
+namespace asedio {
+
+class PlayerHealth : public Component {
+ public:
+  float yCameraMuerte = 1.f;
+  int live = 10;
+  int Maximalive = 10;
+  float tiempoProteccion = 1.5f;
+  float velocidadAlfa = 0.2f;
+  Ref<Canvas> HudDaño;
+  Ref<SceneObject> textoGameOver;
+  std::shared_ptr<const AudioClip> dañoSound;
+  std::shared_ptr<const AudioClip> sonidoAtacarZombi;
+  std::shared_ptr<const AudioClip> sonidoMuerte;
+  bool isLive = true;
+  Ref<AudioSource> dañoAudio;
+  float timer = 0.f;
+  Ref<BarraSalud> barraSalud;
+  bool sufrimosDaños = false;
+  Ref<FirstPersonController> movent;
+  Ref<PlayerShooting> playerShooting;
+  Ref<CanvasScaler> screenCanvasDaño;
+  Ref<Image> imageDaño1;
+  Ref<Image> imageDaño2;
+  Ref<Image> imageDaño3;
+  bool alfaActive = false;
+  float colorAlfa = 0.5f;
+  glm::vec4 color{1.f};
+  // The player's camera; no step reads it (the view does not sink while dying).
+  Ref<SceneObject> cameraPlayer;
+
+  // A hit of `cost` points from a zombie or a fireball.
+  void damange(int cost);
+  // Full health again; does not revive a dead player.
+  void llenaVida();
+  // One point lost to radiation: ignores and keeps the protection time.
+  void damangeRadiactividad();
+  bool IsLive() const { return isLive; }
+
+  void onCreate() override;
+  void onFrame() override;
+
+ private:
+  // Lowers health by `cost`, never below 0 (0 is death), and updates the bar.
+  void loseHealth(int cost);
+  // Shows the overlay, restarts its fade and scatters the three blood images.
+  void showBlood();
+  void placeBlood(Image* blood, float minX, float maxX, float maxY);
+  void tintBlood(float alpha);
+  void playHurtOrDeath();
+  void runDeathSequence();
+};
+
+}  // namespace asedio
