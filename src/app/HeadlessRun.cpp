@@ -1,11 +1,29 @@
-// Runs a world without a window for the requested game time and gathers its report.
+// Runs a match without a window for the requested game time and gathers its report.
 #include "app/HeadlessRun.h"
 
 #include <cmath>
 
+#include "content/GameScenes.h"
+#include "match/GameManager.h"
 #include "platform/core/World.h"
+#include "player/PlayerHealth.h"
 
 namespace asedio {
+
+namespace {
+
+// The match's counters, read from the match hub while the map scene is loaded.
+void readMatch(World& world, MatchReport& report) {
+  if (GameManager* game = world.findFirst<GameManager>(true)) {
+    report.waves = game->GetWavesPlayer();
+    report.kills = game->GetDeadsZombi();
+    report.money = game->GetDineroPlayer();
+    report.score = game->GetScorePlayer();
+    report.total = report.score + report.kills + report.money + report.waves;
+  }
+}
+
+}  // namespace
 
 MatchReport runHeadless(const Options& options) {
   WorldConfig config;
@@ -15,17 +33,30 @@ MatchReport runHeadless(const Options& options) {
   World world(config);
   world.log().echo = true;
   world.log().echoLevel = LogLevel::Warning;
+  registerGameScenes(world);
+
+  MatchReport report;
+  report.map = options.map.value_or("Cuartel");
+  report.seed = options.seed;
+  world.loadSceneNow(*sceneOfMap(report.map));
 
   double limit = options.maxGameSeconds.value_or(kDefaultHeadlessSeconds);
-  MatchReport report;
-  report.map = options.map.value_or("");
-  report.seed = options.seed;
   // Frame count decided up front: summing float steps would drift a frame either way.
   auto frames = static_cast<std::int64_t>(std::llround(limit / static_cast<double>(config.frameStep)));
-  for (std::int64_t i = 0; i < frames && !world.quitRequested(); ++i) world.step();
+  bool died = false;
+  for (std::int64_t i = 0; i < frames && !world.quitRequested(); ++i) {
+    world.step();
+    PlayerHealth* health = world.findFirst<PlayerHealth>(true);
+    if (health && !health->IsLive()) {
+      died = true;
+      break;
+    }
+    readMatch(world, report);
+  }
+  readMatch(world, report);
   report.frames = world.time().frameCount();
-  report.gameSeconds = static_cast<double>(report.frames) * static_cast<double>(config.frameStep);
-  report.end = "time_limit";
+  report.gameSeconds = world.time().timeAsDouble();
+  report.end = died ? "player_died" : "time_limit";
   return report;
 }
 

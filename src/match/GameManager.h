@@ -152,6 +152,16 @@ class GameManager : public Component {
   void SetIsRadiactivo(bool value) { _isRadiactivo = value; }
   void SetIsLogroMonje(bool value) { _isLogroMonje = value; }
 
+  // ---- pause menu and in-match settings (GameManagerPause.cpp) ----
+
+  // ---- weapon shop (GameManagerShop.cpp) ----
+
+  // ---- radiation hazard (GameManagerRadiation.cpp) ----
+
+  // ---- black market (GameManagerBlackMarket.cpp) ----
+
+  // ---- rewarded videos and adverts (GameManagerAds.cpp) ----
+
  private:
   void showDinero();
   void applyLayout();

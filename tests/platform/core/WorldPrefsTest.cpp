@@ -13,12 +13,16 @@ TEST(WorldPrefs, ValuesSavedAreReadBackByANewWorldOnTheSameFolder) {
   auto dir = std::filesystem::temp_directory_path() / "asedio-world-prefs-test";
   std::filesystem::remove_all(dir);
   {
-    World world(WorldConfig{.dataDir = dir});
+    WorldConfig config;
+    config.dataDir = dir;
+    World world(config);
     world.prefs().setFloat("sensivility", 2.5f);
     world.prefs().setInt("typeControl", 1);
     ASSERT_TRUE(world.prefs().save());
   }
-  World later(WorldConfig{.dataDir = dir});
+  WorldConfig config;
+  config.dataDir = dir;
+  World later(config);
   EXPECT_EQ(later.prefs().getFloat("sensivility"), 2.5f);
   EXPECT_EQ(later.prefs().getInt("typeControl"), 1);
   std::filesystem::remove_all(dir);

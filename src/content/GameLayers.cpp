@@ -1,0 +1,35 @@
+// Naming the game's physics layers.
+#include "content/GameLayers.h"
+
+#include "platform/core/World.h"
+#include "platform/physics/PhysicsWorld.h"
+
+namespace asedio {
+
+void nameGameLayers(World& world) {
+  Layers& l = world.layers();
+  l.setName(layers::kEscenario, "Escenario");
+  l.setName(layers::kHeadZombi, "HeadZombi");
+  l.setName(layers::kBodyZombi, "BodyZombi");
+  l.setName(layers::kPlayer, "Player");
+  l.setName(layers::kZombi, "Zombi");
+  l.setName(layers::kTriggers, "Triggers");
+  l.setName(layers::kEffects, "Effects");
+  l.setName(layers::kAtaque, "AtaqueZombi");
+
+  PhysicsWorld& physics = world.system<PhysicsWorld>();
+  // The attack volume hears the player alone, so another zombie walking through it changes nothing.
+  for (int other = 0; other < Layers::kCount; ++other) {
+    if (other != layers::kPlayer) physics.setLayersCollide(layers::kAtaque, other, false);
+  }
+  // Windows and zones count whole bodies: the capsules of players and zombies, not the hit boxes.
+  for (int hitBox : {layers::kHeadZombi, layers::kBodyZombi, layers::kEffects, layers::kEscenario}) {
+    physics.setLayersCollide(layers::kTriggers, hitBox, false);
+  }
+  // Fireballs and coins never touch the zombie that threw or dropped them, nor any other.
+  for (int zombie : {layers::kZombi, layers::kHeadZombi, layers::kBodyZombi}) {
+    physics.setLayersCollide(layers::kEffects, zombie, false);
+  }
+}
+
+}  // namespace asedio

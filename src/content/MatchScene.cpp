@@ -1,0 +1,179 @@
+// Building a match scene on the test map.
+#include "content/MatchScene.h"
+
+#include <vector>
+
+#include "content/GameLayers.h"
+#include "content/Sounds.h"
+#include "content/TestMap.h"
+#include "content/UiBuild.h"
+#include "content/ZombieTemplates.h"
+#include "horde/DistanciaVentana.h"
+#include "horde/Ruta.h"
+#include "horde/ZombiManager.h"
+#include "match/FundidoTexto.h"
+#include "match/GameManager.h"
+#include "match/Score.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/World.h"
+#include "platform/kit/FirstPersonController.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "player/BarraSalud.h"
+#include "player/ManagerWepaons.h"
+#include "player/PlayerHealth.h"
+#include "player/PlayerShooting.h"
+
+namespace asedio {
+
+namespace {
+
+struct Player {
+  SceneObject* root;
+  SceneObject* camera;
+};
+
+Player makePlayer(World& world, glm::vec3 start) {
+  SceneObject& root = world.createObject(match_names::kPlayer);
+  root.tag = "Player";
+  root.layer = layers::kPlayer;
+  root.transform().setPosition(start);
+  auto& body = root.addComponent<Rigidbody>();
+  body.setMass(70.f);
+  root.addComponent<CapsuleCollider>(0.4f, 1.8f).setCenter({0.f, 0.9f, 0.f});
+  root.addComponent<AudioSource>();
+  SceneObject& camera = world.createObject(match_names::kCamera, &root);
+  camera.transform().setLocalPosition({0.f, 1.6f, 0.f});
+  root.addComponent<FirstPersonController>().cameraObject = &camera;
+  root.addComponent<PlayerShooting>();
+  return {&root, &camera};
+}
+
+SceneObject& routePoint(World& world, const std::string& name, glm::vec3 at, glm::vec3 facing) {
+  SceneObject& o = world.createObject(name);
+  o.transform().setPosition(at);
+  glm::vec3 d = facing - at;
+  d.y = 0.f;
+  if (glm::length(d) > 1e-4f) o.transform().setRotation(Transform::lookRotation(d));
+  return o;
+}
+
+FundidoTexto& makeFadingText(World& world, SceneObject& hud, const char* name, const std::string& words,
+                             glm::vec4 color) {
+  Text& label = makeLabel(world, hud, name, words, {0.5f, 0.65f}, {0.f, 0.f}, 56, color);
+  auto& fade = label.object().addComponent<FundidoTexto>();
+  fade.velocidad = 0.1f;
+  label.object().setActive(false);
+  return fade;
+}
+
+}  // namespace
+
+void buildTestMatchScene(World& world, const MatchSceneSpec& spec) {
+  TestMap map = buildTestMap(world);
+  const SoundBank& sounds = SoundBank::instance();
+
+  for (SceneObject* volume : map.windowVolumes) volume->addComponent<DistanciaVentana>();
+  std::vector<Ruta> rutas;
+  for (std::size_t i = 0; i < map.routes.size(); ++i) {
+    const TestMapRoute& r = map.routes[i];
+    std::string n = "Ruta" + std::to_string(i);
+    Ruta ruta;
+    ruta.Salida = &routePoint(world, n + "Salida", r.salida, r.intermedio);
+    ruta.Intermedio = &routePoint(world, n + "Intermedio", r.intermedio, r.entrada);
+    ruta.Entrada = &routePoint(world, n + "Entrada", r.entrada, r.entrada - (r.intermedio - r.entrada));
+    rutas.push_back(ruta);
+  }
+
+  Player player = makePlayer(world, map.playerStart);
+
+  // ---- HUD ----
+  SceneObject& hud = makeCanvas(world, match_names::kHud);
+  Text& dinero = makeLabel(world, hud, "TextDinero", "100", {0.05f, 0.92f}, {0.f, 0.f}, 32, {1.f, 0.9f, 0.3f, 1.f});
+  FundidoTexto& banner = makeFadingText(world, hud, match_names::kWaveBanner, "NEXT WAVE", {1.f, 0.2f, 0.1f, 1.f});
+  FundidoTexto& gameOver = makeFadingText(world, hud, match_names::kGameOver, "GAME OVER", {0.8f, 0.f, 0.f, 1.f});
+  SceneObject& panelScore = makePanel(world, hud, match_names::kPanelScore, {0.f, 0.f, 0.f, 0.85f});
+  auto& score = panelScore.addComponent<Score>();
+  panelScore.setActive(false);
+  gameOver.panelScore = &panelScore;
+
+  Image& barImage = makeImage(world, hud, "BarraSalud", {0.05f, 0.05f}, {0.f, 0.f}, {220.f, 28.f});
+  auto& bar = barImage.object().addComponent<BarraSalud>();
+  for (int i = 0; i <= 10; ++i) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = "salud" + std::to_string(i);
+    sprite->texture = "health_bar";
+    sprite->uv = Rect{0.f, static_cast<float>(i) / 11.f, 1.f, 1.f / 11.f};
+    bar.spritesSalud.push_back(sprite);
+  }
+
+  SceneObject& damageCanvas = makeCanvas(world, match_names::kHudDano, 5);
+  std::vector<Image*> blood;
+  for (int i = 1; i <= 3; ++i) {
+    blood.push_back(&makeImage(world, damageCanvas, "Dano" + std::to_string(i), {0.f, 0.f}, {0.f, 0.f}, {260.f, 260.f},
+                               {0.7f, 0.f, 0.f, 0.5f}));
+    blood.back()->raycastTarget = false;
+  }
+  damageCanvas.setActive(false);
+
+  // ---- player health ----
+  auto& health = player.root->addComponent<PlayerHealth>();
+  health.HudDaño = damageCanvas.getComponent<Canvas>();
+  health.textoGameOver = &gameOver.object();
+  health.dañoSound = sounds.get("jugador_dano");
+  health.sonidoAtacarZombi = sounds.get("jugador_golpe");
+  health.sonidoMuerte = sounds.get("jugador_muerte");
+  health.screenCanvasDaño = damageCanvas.getComponent<CanvasScaler>();
+  health.imageDaño1 = blood[0];
+  health.imageDaño2 = blood[1];
+  health.imageDaño3 = blood[2];
+  health.cameraPlayer = player.camera;
+
+  // ---- match hub ----
+  SceneObject& hub = world.createObject(match_names::kGameManager);
+  hub.addComponent<ManagerWepaons>();
+  auto& game = hub.addComponent<GameManager>();
+  game.nombreMapa = spec.nombreMapa;
+  game.textDinero = &dinero;
+  game.scoreGame = &score;
+  game.playerHealth = &health;
+
+  // ---- wave director ----
+  EffectTemplates effects = makeEffectTemplates(world);
+  SceneObject& directorObject = world.createObject(match_names::kZombiManager);
+  directorObject.addComponent<AudioSource>();
+  auto& director = directorObject.addComponent<ZombiManager>();
+  director.rutaEscenario = spec.rutaEscenario;
+  director.rutasVillage = rutas;
+  director.rutasCuartel = rutas;
+  director.rutasCloacas = rutas;
+  director.zombiNormal = &makeZombieTemplate(world, zombiNormalLook(), effects);
+  director.zombiNormal2 = &makeZombieTemplate(world, zombiNormal2Look(), effects);
+  director.zombiMorado = &makeZombieTemplate(world, zombiMoradoLook(), effects);
+  director.zombiVerde = &makeZombieTemplate(world, zombiVerdeLook(), effects);
+  director.zombiRadiactivo = &makeZombieTemplate(world, zombiRadiactivoLook(), effects);
+  director.zombiMonje = &makeZombieTemplate(world, zombiMonjeLook(), effects);
+  director.player = player.root;
+  director.playerTransform = player.root;
+  director.cameraTransform = player.camera;
+  director.particularSangre = effects.sangre;
+  director.explosionZombi = effects.explosion;
+  director.monedas = effects.moneda;
+  director.monjeAparece = effects.humoAparece;
+  director.monjeDesaparece = effects.humoDesaparece;
+  director.textNextWave = &banner;
+  director.sonidoEspecialFase = sounds.get("fase_especial");
+  director.sonidoAtacando = sounds.get("zombi_atacando");
+  director.sonidoGrunido1 = sounds.get("zombi_grunido1");
+  director.sonidoGrunido2 = sounds.get("zombi_grunido2");
+  director.sonidoMuerte = sounds.get("zombi_muerte");
+  director.sonidoSaliendo = sounds.get("zombi_saliendo");
+  director.sonidoSaltando = sounds.get("zombi_saltando");
+}
+
+}  // namespace asedio
