@@ -1,13 +1,11 @@
-// Building the test map's scenery, window volumes and navigation mesh.
+// The test map's layout, written in code, and building it.
 #include "content/TestMap.h"
 
 #include <cassert>
 #include <string>
 
-#include "content/GameLayers.h"
-#include "content/Scenery.h"
+#include "content/MapGeometry.h"
 #include "platform/core/World.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace asedio {
 
@@ -17,59 +15,77 @@ constexpr float kWallThickness = 0.3f;
 constexpr float kHalfX = 7.f;
 constexpr float kHalfZ = 6.f;
 constexpr float kGapHalf = 1.f;
+
+// Facing from `from` towards `to`, as Euler degrees about Y.
+glm::vec3 facing(glm::vec3 from, glm::vec3 to) {
+  glm::vec3 d = to - from;
+  return {0.f, glm::degrees(std::atan2(d.x, d.z)), 0.f};
+}
 }  // namespace
 
-TestMap buildTestMap(World& world) {
-  nameGameLayers(world);
-  TestMap map;
-  SceneryBuilder scenery(world);
+MapLayout testMapLayout() {
+  MapLayout layout;
+  layout.nombreMapa = "Cuartel";
+  layout.rutaEscenario = 1;
   const float wallY = kWallHeight * 0.5f;
-
-  scenery.box("Suelo", {60.f, 0.2f, 60.f}, {0.f, -0.1f, 0.f}, "ground");
-  // North and south walls, each in two pieces around its window gap.
+  layout.scenery.push_back({"Suelo", {0.f, -0.1f, 0.f}, {60.f, 0.2f, 60.f}, 0.f, "ground"});
   for (float side : {1.f, -1.f}) {
     float z = side * kHalfZ;
     float pieceLength = kHalfX - kGapHalf;
     float pieceCenter = kGapHalf + pieceLength * 0.5f;
     std::string wall = side > 0 ? "MuroNorte" : "MuroSur";
-    scenery.box(wall + "Oeste", {pieceLength, kWallHeight, kWallThickness}, {-pieceCenter, wallY, z});
-    scenery.box(wall + "Este", {pieceLength, kWallHeight, kWallThickness}, {pieceCenter, wallY, z});
-    scenery.navBlocker({2.f * kGapHalf, kWallHeight, kWallThickness}, {0.f, wallY, z});
+    layout.scenery.push_back({wall + "Oeste", {-pieceCenter, wallY, z}, {pieceLength, kWallHeight, kWallThickness}});
+    layout.scenery.push_back({wall + "Este", {pieceCenter, wallY, z}, {pieceLength, kWallHeight, kWallThickness}});
   }
-  scenery.box("MuroEste", {kWallThickness, kWallHeight, 2.f * kHalfZ + kWallThickness}, {kHalfX, wallY, 0.f});
-  scenery.box("MuroOeste", {kWallThickness, kWallHeight, 2.f * kHalfZ + kWallThickness}, {-kHalfX, wallY, 0.f});
-  scenery.box("Caja", map.crateSize, map.crateCenter, "crate");
+  layout.scenery.push_back({"MuroEste", {kHalfX, wallY, 0.f}, {kWallThickness, kWallHeight, 2.f * kHalfZ + kWallThickness}});
+  layout.scenery.push_back({"MuroOeste", {-kHalfX, wallY, 0.f}, {kWallThickness, kWallHeight, 2.f * kHalfZ + kWallThickness}});
+  layout.scenery.push_back({"Caja", {14.f, 1.f, 0.f}, {4.f, 2.f, 4.f}, 0.f, "crate"});
 
   for (float side : {1.f, -1.f}) {
-    TestMapWindow w;
+    MapWindow w;
+    w.name = side > 0 ? "VentanaNorte" : "VentanaSur";
     w.center = {0.f, 0.f, side * kHalfZ};
-    w.outward = {0.f, 0.f, side};
-    w.inside = w.center - w.outward * 1.0f;
-    w.entrada = w.center + w.outward * 1.6f;
-    map.windows.push_back(w);
-
-    // The volume reaches 1.6 m out (a zombie waiting at its entrada stands in it) and 1.6 m in
-    // (a player standing just inside blocks the window).
-    SceneObject& volume = world.createObject(side > 0 ? "VentanaNorte" : "VentanaSur");
-    volume.tag = "Ventanas";
-    volume.layer = layers::kTriggers;
-    volume.transform().setPosition(w.center + glm::vec3(0.f, 1.25f, 0.f));
-    auto& trigger = volume.addComponent<BoxCollider>(glm::vec3(2.f * kGapHalf, 2.5f, 3.2f));
-    trigger.setTrigger(true);
-    map.windowVolumes.push_back(&volume);
-
-    glm::vec3 intermedio = w.center + w.outward * 6.f;
+    w.yaw = side > 0 ? 0.f : 180.f;
+    w.width = 2.f * kGapHalf;
+    w.wallThickness = kWallThickness;
+    layout.windows.push_back(w);
+    glm::vec3 out{0.f, 0.f, side};
+    glm::vec3 entrada = w.center + out * 1.6f;
+    glm::vec3 intermedio = w.center + out * 6.f;
     for (float x : {-20.f, 20.f}) {
-      map.routes.push_back({{x, 0.f, side * 20.f}, intermedio, w.entrada});
+      glm::vec3 salida{x, 0.f, side * 20.f};
+      layout.routes.push_back({{salida, facing(salida, intermedio)},
+                               {intermedio, facing(intermedio, entrada)},
+                               MapPoint{entrada, facing(entrada, w.center)}});
     }
   }
+  layout.shopZone = {{-5.5f, 1.25f, -4.5f}, {2.f, 2.5f, 2.f}};
+  layout.blackMarketZone = {{5.5f, 1.25f, -4.5f}, {2.f, 2.5f, 2.f}};
+  return layout;
+}
 
-  std::vector<glm::vec3> reachable{map.playerStart};
-  for (const auto& r : map.routes) reachable.push_back(r.salida);
+TestMap buildTestMap(World& world) {
+  return buildTestMap(world, testMapLayout());
+}
+
+TestMap buildTestMap(World& world, const MapLayout& layout) {
+  TestMap map;
+  BuiltMap built;
   std::string error;
-  bool built = scenery.buildNavigation(reachable, &error);
-  if (!built) world.log().error("test map: navigation mesh not built: " + error);
-  assert(built && "the test map's navigation mesh must build");
+  bool ok = buildMapGeometry(world, layout, built, &error);
+  if (!ok) world.log().error(error);
+  assert(ok && "the test map's navigation mesh must build");
+  map.playerStart = layout.playerStart.position;
+  for (std::size_t i = 0; i < layout.windows.size(); ++i) {
+    const MapWindow& w = layout.windows[i];
+    glm::vec3 out = windowOutward(w);
+    map.windows.push_back({w.center, out, w.center - out * 1.f, w.center + out * 1.6f});
+  }
+  for (const MapRoute& r : layout.routes) {
+    map.routes.push_back({r.salida.position, r.intermedio.position, r.entrada ? r.entrada->position : r.intermedio.position});
+  }
+  map.windowVolumes = built.windowVolumes;
+  map.built = built;
   return map;
 }
 

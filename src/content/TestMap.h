@@ -10,6 +10,9 @@
 
 #include <glm/glm.hpp>
 
+#include "content/MapGeometry.h"
+#include "content/MapLayout.h"
+
 namespace asedio {
 
 class World;
@@ -37,10 +40,15 @@ struct TestMap {
   // The window trigger volumes (tagged "Ventanas"), in the order of `windows`; the scene builder
   // adds the game's window component to them.
   std::vector<SceneObject*> windowVolumes;
+  BuiltMap built;
 };
+
+// The layout of the test map, for the match scene and for tests that change it before building.
+MapLayout testMapLayout();
 
 // Builds the scenery, window volumes and navigation mesh into the loaded scene. Names the game's
 // layers. Returns the map's key points.
 TestMap buildTestMap(World& world);
+TestMap buildTestMap(World& world, const MapLayout& layout);
 
 }  // namespace asedio

@@ -53,17 +53,22 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : ptr_(target) {
-    if (target) token_ = static_cast<const Object*>(target)->aliveToken();
+    if (target) {
+      token_ = static_cast<const Object*>(target)->aliveToken();
+      // Taken here, where T is complete, so copying a Ref never needs T's definition.
+      fixup_ = &Ref::reaim;
+    }
   }
   Ref(T& target) : Ref(&target) {}
   template <class U>
     requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
   Ref(const Ref<U>& other) : Ref(other.get()) {}
 
-  Ref(const Ref& other) : ptr_(other.ptr_), token_(other.token_) { noteCopy(); }
+  Ref(const Ref& other) : ptr_(other.ptr_), token_(other.token_), fixup_(other.fixup_) { noteCopy(); }
   Ref& operator=(const Ref& other) {
     ptr_ = other.ptr_;
     token_ = other.token_;
+    fixup_ = other.fixup_;
     return *this;
   }
   Ref(Ref&&) noexcept = default;
@@ -83,20 +88,18 @@ class Ref {
   friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
  private:
+  static void reaim(void* self, const CloneContext& ctx) {
+    auto* ref = static_cast<Ref*>(self);
+    if (Object* copy = ctx.find(static_cast<const Object*>(ref->ptr_))) *ref = Ref(static_cast<T*>(copy));
+  }
   void noteCopy() {
-    if (!ptr_) return;
-    if (CloneContext* context = CloneContext::current()) {
-      context->noteRef(this, [](void* self, const CloneContext& ctx) {
-        auto* ref = static_cast<Ref*>(self);
-        if (Object* copy = ctx.find(static_cast<const Object*>(ref->ptr_))) {
-          *ref = Ref(static_cast<T*>(copy));
-        }
-      });
-    }
+    if (!ptr_ || !fixup_) return;
+    if (CloneContext* context = CloneContext::current()) context->noteRef(this, fixup_);
   }
 
   T* ptr_ = nullptr;
   std::weak_ptr<char> token_;
+  CloneContext::Fixup fixup_ = nullptr;
 };
 
 }  // namespace asedio

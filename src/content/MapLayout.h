@@ -1,0 +1,76 @@
+// MapLayout: everything a map gives a match — its building, windows, routes, player start, the shop and
+// black-market zones and the director settings that differ from the defaults. Map files load into it
+// (MapFile.h); the test map is one written in code.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace asedio {
+
+// A point placed in the map: a position and a rotation (Euler degrees, yaw about Y last).
+struct MapPoint {
+  glm::vec3 position{0.f};
+  glm::vec3 rotation{0.f};
+};
+
+// A solid box of scenery (floor, wall, roof, step, crate), tagged "Escenario" on the scenery layer.
+struct SceneryBox {
+  std::string name;
+  glm::vec3 center{0.f};
+  glm::vec3 size{1.f};
+  float yaw = 0.f;  // degrees about Y
+  std::string texture = "wall";
+};
+
+// A window: a gap the map's walls leave, closed to the navigation mesh and filled with a trigger volume
+// tagged "Ventanas". Its yaw turns the outward direction (+Z at yaw 0) away from the building.
+struct MapWindow {
+  std::string name;
+  glm::vec3 center{0.f};  // middle of the gap at the floor of the opening
+  float yaw = 0.f;
+  float width = 2.f;      // metres across the gap
+  float height = 2.5f;    // metres of the opening
+  float depth = 3.2f;     // metres the volume reaches through the wall, half out, half in
+  float wallThickness = 0.3f;
+};
+
+struct MapRoute {
+  MapPoint salida;
+  MapPoint intermedio;
+  std::optional<MapPoint> entrada;  // none: the zombie chases the player straight after Intermedio
+};
+
+// A box-shaped zone the player walks into (the weapon shop's access, the black market's).
+struct MapZone {
+  glm::vec3 center{0.f};
+  glm::vec3 size{2.f, 2.5f, 2.f};
+};
+
+// Director settings that differ from the defaults; unset ones keep the component's own values.
+struct DirectorSettings {
+  std::optional<float> spawnTime;
+  std::optional<int> maxFaseNormal;
+  std::optional<int> maxFaseEspecial;
+  std::optional<int> MaxZombisNormales;
+  std::optional<int> MaxZombisEspeciales;
+  std::optional<int> fasesParaEspecial;
+};
+
+struct MapLayout {
+  std::string source;      // the file it came from, for messages ("" for maps made in code)
+  std::string nombreMapa;  // "Pueblo", "Cuartel" or "Cloacas"
+  int rutaEscenario = 1;   // 0 village, 1 barracks, 2 sewers
+  MapPoint playerStart;
+  std::vector<SceneryBox> scenery;
+  std::vector<MapWindow> windows;
+  std::vector<MapRoute> routes;
+  MapZone shopZone;
+  MapZone blackMarketZone;
+  DirectorSettings director;
+};
+
+}  // namespace asedio
