@@ -25,7 +25,7 @@ void readMatch(World& world, MatchReport& report) {
 
 }  // namespace
 
-MatchReport runHeadless(const Options& options) {
+MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   WorldConfig config;
   config.seed = options.seed;
   config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
@@ -33,7 +33,7 @@ MatchReport runHeadless(const Options& options) {
   World world(config);
   world.log().echo = true;
   world.log().echoLevel = LogLevel::Warning;
-  registerGameScenes(world);
+  registerGameScenes(world, maps);
 
   MatchReport report;
   report.map = options.map.value_or("Cuartel");

@@ -3,12 +3,14 @@
 
 #include "app/CommandLine.h"
 #include "app/Report.h"
+#include "content/GameScenes.h"
 
 namespace asedio {
 
 // Game seconds a headless run lasts when no limit is given.
 inline constexpr double kDefaultHeadlessSeconds = 600.0;
 
-MatchReport runHeadless(const Options& options);
+// Plays a match on `maps` (the scene of --map, Cuartel by default) until the player dies or the limit.
+MatchReport runHeadless(const Options& options, const GameMaps& maps);
 
 }  // namespace asedio

@@ -1,6 +1,7 @@
 // asedio's entry point: parse the command line, then run the window build or a headless match.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -15,13 +16,19 @@ int main(int argc, char** argv) {
     return *parsed.exitCode;
   }
   asedio::Options options = parsed.options;
+  std::string mapError;
+  std::optional<asedio::GameMaps> maps = asedio::loadGameMaps(mapError);
+  if (!maps) {
+    std::fprintf(stderr, "asedio: %s\n", mapError.c_str());
+    return 2;
+  }
   bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (!options.headless && hasDisplay) {
     // The window build is not linked in yet; a machine with a display plays headless for now.
     std::fputs("asedio: window mode is not available in this build; running headless\n", stderr);
   }
   options.headless = true;
-  asedio::MatchReport report = asedio::runHeadless(options);
+  asedio::MatchReport report = asedio::runHeadless(options, *maps);
   std::string text = options.report == asedio::ReportFormat::Json ? asedio::reportJson(report) : asedio::reportText(report);
   std::fputs(text.c_str(), stdout);
   return 0;

@@ -1,18 +1,53 @@
-// Registering the game's scenes.
+// Registering the game's scenes and loading their maps.
 #include "content/GameScenes.h"
 
+#include "content/MapFile.h"
 #include "content/MatchScene.h"
+#include "content/TestMap.h"
 #include "platform/core/World.h"
 
 namespace asedio {
 
-void registerGameScenes(World& world) {
+std::optional<GameMaps> loadGameMaps(std::string& error) {
+  GameMaps maps;
+  struct Slot {
+    const char* name;
+    MapLayout* layout;
+  };
+  for (Slot slot : {Slot{"Pueblo", &maps.pueblo}, Slot{"Cuartel", &maps.cuartel}, Slot{"Cloacas", &maps.cloacas}}) {
+    MapLoadResult loaded = loadMapFile(mapFileFor(slot.name));
+    if (!loaded.layout) {
+      error = loaded.error;
+      return std::nullopt;
+    }
+    if (loaded.layout->nombreMapa != slot.name) {
+      error = mapFileFor(slot.name).string() + ": nombreMapa: expected \"" + slot.name + "\"";
+      return std::nullopt;
+    }
+    *slot.layout = std::move(*loaded.layout);
+  }
+  return maps;
+}
+
+GameMaps testGameMaps() {
+  GameMaps maps;
+  maps.pueblo = testMapLayout();
+  maps.pueblo.nombreMapa = "Pueblo";
+  maps.pueblo.rutaEscenario = 0;
+  maps.cuartel = testMapLayout();
+  maps.cloacas = testMapLayout();
+  maps.cloacas.nombreMapa = "Cloacas";
+  maps.cloacas.rutaEscenario = 2;
+  return maps;
+}
+
+void registerGameScenes(World& world, const GameMaps& maps) {
   // The consent and menu scenes are empty until the front end is built.
   world.registerScene(kSceneConsent, "Consent", [](World&) {});
   world.registerScene(kSceneMenu, "Menu", [](World&) {});
-  world.registerScene(kScenePueblo, "Pueblo", [](World& w) { buildTestMatchScene(w, {"Pueblo", 0}); });
-  world.registerScene(kSceneCuartel, "Cuartel", [](World& w) { buildTestMatchScene(w, {"Cuartel", 1}); });
-  world.registerScene(kSceneCloacas, "Cloacas", [](World& w) { buildTestMatchScene(w, {"Cloacas", 2}); });
+  world.registerScene(kScenePueblo, "Pueblo", [map = maps.pueblo](World& w) { buildMatchScene(w, map); });
+  world.registerScene(kSceneCuartel, "Cuartel", [map = maps.cuartel](World& w) { buildMatchScene(w, map); });
+  world.registerScene(kSceneCloacas, "Cloacas", [map = maps.cloacas](World& w) { buildMatchScene(w, map); });
 }
 
 std::optional<int> sceneOfMap(const std::string& name) {

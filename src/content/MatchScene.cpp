@@ -5,7 +5,7 @@
 
 #include "content/GameLayers.h"
 #include "content/Sounds.h"
-#include "content/TestMap.h"
+#include "content/MapGeometry.h"
 #include "content/UiBuild.h"
 #include "content/ZombieTemplates.h"
 #include "horde/DistanciaVentana.h"
@@ -54,15 +54,6 @@ Player makePlayer(World& world, glm::vec3 start) {
   return {&root, &camera};
 }
 
-SceneObject& routePoint(World& world, const std::string& name, glm::vec3 at, glm::vec3 facing) {
-  SceneObject& o = world.createObject(name);
-  o.transform().setPosition(at);
-  glm::vec3 d = facing - at;
-  d.y = 0.f;
-  if (glm::length(d) > 1e-4f) o.transform().setRotation(Transform::lookRotation(d));
-  return o;
-}
-
 FundidoTexto& makeFadingText(World& world, SceneObject& hud, const char* name, const std::string& words,
                              glm::vec4 color) {
   Text& label = makeLabel(world, hud, name, words, {0.5f, 0.65f}, {0.f, 0.f}, 56, color);
@@ -74,23 +65,21 @@ FundidoTexto& makeFadingText(World& world, SceneObject& hud, const char* name, c
 
 }  // namespace
 
-void buildTestMatchScene(World& world, const MatchSceneSpec& spec) {
-  TestMap map = buildTestMap(world);
+void buildMatchScene(World& world, const MapLayout& map) {
+  BuiltMap built;
+  std::string error;
+  if (!buildMapGeometry(world, map, built, &error)) {
+    world.log().error(error);
+    return;
+  }
   const SoundBank& sounds = SoundBank::instance();
 
-  for (SceneObject* volume : map.windowVolumes) volume->addComponent<DistanciaVentana>();
+  for (SceneObject* volume : built.windowVolumes) volume->addComponent<DistanciaVentana>();
   std::vector<Ruta> rutas;
-  for (std::size_t i = 0; i < map.routes.size(); ++i) {
-    const TestMapRoute& r = map.routes[i];
-    std::string n = "Ruta" + std::to_string(i);
-    Ruta ruta;
-    ruta.Salida = &routePoint(world, n + "Salida", r.salida, r.intermedio);
-    ruta.Intermedio = &routePoint(world, n + "Intermedio", r.intermedio, r.entrada);
-    ruta.Entrada = &routePoint(world, n + "Entrada", r.entrada, r.entrada - (r.intermedio - r.entrada));
-    rutas.push_back(ruta);
-  }
+  for (const BuiltRoute& r : built.routes) rutas.push_back(Ruta{r.salida, r.intermedio, r.entrada});
 
-  Player player = makePlayer(world, map.playerStart);
+  Player player = makePlayer(world, map.playerStart.position);
+  player.root->transform().setEulerAngles(map.playerStart.rotation);
 
   // ---- HUD ----
   SceneObject& hud = makeCanvas(world, match_names::kHud);
@@ -138,7 +127,7 @@ void buildTestMatchScene(World& world, const MatchSceneSpec& spec) {
   SceneObject& hub = world.createObject(match_names::kGameManager);
   hub.addComponent<ManagerWepaons>();
   auto& game = hub.addComponent<GameManager>();
-  game.nombreMapa = spec.nombreMapa;
+  game.nombreMapa = map.nombreMapa;
   game.textDinero = &dinero;
   game.scoreGame = &score;
   game.playerHealth = &health;
@@ -148,7 +137,14 @@ void buildTestMatchScene(World& world, const MatchSceneSpec& spec) {
   SceneObject& directorObject = world.createObject(match_names::kZombiManager);
   directorObject.addComponent<AudioSource>();
   auto& director = directorObject.addComponent<ZombiManager>();
-  director.rutaEscenario = spec.rutaEscenario;
+  director.rutaEscenario = map.rutaEscenario;
+  const DirectorSettings& d = map.director;
+  if (d.spawnTime) director.spawnTime = *d.spawnTime;
+  if (d.maxFaseNormal) director.maxFaseNormal = *d.maxFaseNormal;
+  if (d.maxFaseEspecial) director.maxFaseEspecial = *d.maxFaseEspecial;
+  if (d.MaxZombisNormales) director.MaxZombisNormales = *d.MaxZombisNormales;
+  if (d.MaxZombisEspeciales) director.MaxZombisEspeciales = *d.MaxZombisEspeciales;
+  if (d.fasesParaEspecial) director.fasesParaEspecial = *d.fasesParaEspecial;
   director.rutasVillage = rutas;
   director.rutasCuartel = rutas;
   director.rutasCloacas = rutas;

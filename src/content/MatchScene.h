@@ -1,21 +1,17 @@
 // A match scene: the map, the player, the match hub, the wave director with its templates, the HUD.
-//
-// Until the map files exist every map scene is built on the test map; `nombreMapa` and
-// `rutaEscenario` still name the map, so achievements and spawn rules follow the scene's index.
 #pragma once
 
 #include <string>
+
+#include "content/MapLayout.h"
 
 namespace asedio {
 
 class World;
 
-struct MatchSceneSpec {
-  std::string nombreMapa = "Cuartel";
-  int rutaEscenario = 1;
-};
-
-void buildTestMatchScene(World& world, const MatchSceneSpec& spec);
+// Builds the whole match on the map. A map whose navigation mesh does not build is logged as an error
+// and the scene holds the geometry only (map files are checked before any scene loads).
+void buildMatchScene(World& world, const MapLayout& map);
 
 // Names of the scene objects that tests, the bot and the renderer look up.
 namespace match_names {

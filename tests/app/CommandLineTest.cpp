@@ -63,17 +63,18 @@ TEST(CommandLine, HelpAndVersionExitZero) {
 }
 
 TEST(HeadlessRun, TenGameSecondsAreSixHundredFramesAndTheReportIsReproducible) {
+  // Ten seconds end before the first zombie reaches the player.
   Options options;
   options.headless = true;
   options.maxGameSeconds = 10.0;
   options.dataDir = (std::filesystem::temp_directory_path() / "asedio-headless-test").string();
-  MatchReport report = runHeadless(options);
+  MatchReport report = runHeadless(options, testGameMaps());
   auto json = nlohmann::json::parse(reportJson(report));
   EXPECT_EQ(json["frames"], 600);
   EXPECT_EQ(json["game_seconds"], 10.0);
   EXPECT_EQ(json["end"], "time_limit");
   for (const char* key : {"map", "seed", "waves", "kills", "money", "score", "total"}) EXPECT_TRUE(json.contains(key)) << key;
-  EXPECT_EQ(reportJson(runHeadless(options)), reportJson(report));
+  EXPECT_EQ(reportJson(runHeadless(options, testGameMaps())), reportJson(report));
   std::filesystem::remove_all(options.dataDir);
 }
 

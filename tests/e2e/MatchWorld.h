@@ -1,4 +1,5 @@
-// A headless match on the test map, driven frame by frame, with lookups the whole-flow tests share.
+// A headless match on the test map (standing in for every map), driven frame by frame, with the
+// lookups the whole-flow tests share.
 #pragma once
 
 #include <functional>
@@ -17,7 +18,7 @@ namespace asedio::test {
 class MatchWorld {
  public:
   explicit MatchWorld(std::uint64_t seed = 1, int scene = kSceneCuartel) : world(configFor(seed)) {
-    registerGameScenes(world);
+    registerGameScenes(world, testGameMaps());
     world.loadSceneNow(scene);
   }
 

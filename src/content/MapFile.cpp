@@ -1,0 +1,208 @@
+// Reading and checking map files.
+#include "content/MapFile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#ifndef ASEDIO_SOURCE_DIR
+#define ASEDIO_SOURCE_DIR "."
+#endif
+
+namespace asedio {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Thrown inside the reader only, caught at its edge: the first fault ends the read.
+struct MapError {
+  std::string path;
+  std::string expected;
+};
+
+class Reader {
+ public:
+  const Json& field(const Json& object, const std::string& path, const char* key) const {
+    auto it = object.find(key);
+    if (it == object.end()) throw MapError{join(path, key), "a value (the field is missing)"};
+    return *it;
+  }
+  const Json* optionalField(const Json& object, const char* key) const {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+  }
+  void requireObject(const Json& v, const std::string& path) const {
+    if (!v.is_object()) throw MapError{path, "an object"};
+  }
+  void requireArray(const Json& v, const std::string& path, std::size_t minSize = 0) const {
+    if (!v.is_array()) throw MapError{path, "an array"};
+    if (v.size() < minSize) throw MapError{path, "an array of at least " + std::to_string(minSize) + " entries"};
+  }
+  float number(const Json& v, const std::string& path) const {
+    if (!v.is_number()) throw MapError{path, "a number"};
+    double d = v.get<double>();
+    if (!std::isfinite(d) || std::abs(d) > 1e5) throw MapError{path, "a finite number of at most 100000 in size"};
+    return static_cast<float>(d);
+  }
+  float positive(const Json& v, const std::string& path) const {
+    float f = number(v, path);
+    if (f <= 0.f) throw MapError{path, "a number above 0"};
+    return f;
+  }
+  int integer(const Json& v, const std::string& path, int min, int max) const {
+    if (!v.is_number_integer()) throw MapError{path, "a whole number"};
+    auto i = v.get<long long>();
+    if (i < min || i > max) {
+      throw MapError{path, "a whole number from " + std::to_string(min) + " to " + std::to_string(max)};
+    }
+    return static_cast<int>(i);
+  }
+  std::string text(const Json& v, const std::string& path) const {
+    if (!v.is_string() || v.get<std::string>().empty()) throw MapError{path, "a non-empty string"};
+    return v.get<std::string>();
+  }
+  glm::vec3 vec3(const Json& v, const std::string& path) const {
+    if (!v.is_array() || v.size() != 3) throw MapError{path, "an array of three numbers [x, y, z]"};
+    return {number(v[0], path + "[0]"), number(v[1], path + "[1]"), number(v[2], path + "[2]")};
+  }
+  glm::vec3 size3(const Json& v, const std::string& path) const {
+    glm::vec3 s = vec3(v, path);
+    if (s.x <= 0.f || s.y <= 0.f || s.z <= 0.f) throw MapError{path, "three sizes above 0"};
+    return s;
+  }
+  MapPoint point(const Json& v, const std::string& path) const {
+    requireObject(v, path);
+    MapPoint p;
+    p.position = vec3(field(v, path, "position"), join(path, "position"));
+    if (const Json* r = optionalField(v, "rotation")) p.rotation = vec3(*r, join(path, "rotation"));
+    return p;
+  }
+  MapZone zone(const Json& v, const std::string& path) const {
+    requireObject(v, path);
+    return {vec3(field(v, path, "center"), join(path, "center")), size3(field(v, path, "size"), join(path, "size"))};
+  }
+  static std::string join(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
+  static std::string index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
+};
+
+MapLayout readLayout(const Json& doc) {
+  Reader r;
+  r.requireObject(doc, "(document)");
+  MapLayout m;
+  m.nombreMapa = r.text(r.field(doc, "", "nombreMapa"), "nombreMapa");
+  if (m.nombreMapa != "Pueblo" && m.nombreMapa != "Cuartel" && m.nombreMapa != "Cloacas") {
+    throw MapError{"nombreMapa", "one of \"Pueblo\", \"Cuartel\", \"Cloacas\""};
+  }
+  m.rutaEscenario = r.integer(r.field(doc, "", "rutaEscenario"), "rutaEscenario", 0, 2);
+  m.playerStart = r.point(r.field(doc, "", "playerStart"), "playerStart");
+
+  const Json& scenery = r.field(doc, "", "scenery");
+  r.requireArray(scenery, "scenery", 1);
+  for (std::size_t i = 0; i < scenery.size(); ++i) {
+    std::string p = Reader::index("scenery", i);
+    const Json& b = scenery[i];
+    r.requireObject(b, p);
+    SceneryBox box;
+    box.name = r.text(r.field(b, p, "name"), Reader::join(p, "name"));
+    box.center = r.vec3(r.field(b, p, "center"), Reader::join(p, "center"));
+    box.size = r.size3(r.field(b, p, "size"), Reader::join(p, "size"));
+    if (const Json* y = r.optionalField(b, "yaw")) box.yaw = r.number(*y, Reader::join(p, "yaw"));
+    if (const Json* t = r.optionalField(b, "texture")) box.texture = r.text(*t, Reader::join(p, "texture"));
+    m.scenery.push_back(box);
+  }
+
+  const Json& windows = r.field(doc, "", "windows");
+  r.requireArray(windows, "windows", 1);
+  for (std::size_t i = 0; i < windows.size(); ++i) {
+    std::string p = Reader::index("windows", i);
+    const Json& w = windows[i];
+    r.requireObject(w, p);
+    MapWindow win;
+    win.name = r.text(r.field(w, p, "name"), Reader::join(p, "name"));
+    win.center = r.vec3(r.field(w, p, "center"), Reader::join(p, "center"));
+    if (const Json* v = r.optionalField(w, "yaw")) win.yaw = r.number(*v, Reader::join(p, "yaw"));
+    if (const Json* v = r.optionalField(w, "width")) win.width = r.positive(*v, Reader::join(p, "width"));
+    if (const Json* v = r.optionalField(w, "height")) win.height = r.positive(*v, Reader::join(p, "height"));
+    if (const Json* v = r.optionalField(w, "depth")) win.depth = r.positive(*v, Reader::join(p, "depth"));
+    if (const Json* v = r.optionalField(w, "wallThickness")) {
+      win.wallThickness = r.positive(*v, Reader::join(p, "wallThickness"));
+    }
+    m.windows.push_back(win);
+  }
+
+  const Json& routes = r.field(doc, "", "routes");
+  r.requireArray(routes, "routes", 2);
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    std::string p = Reader::index("routes", i);
+    const Json& rt = routes[i];
+    r.requireObject(rt, p);
+    MapRoute route;
+    route.salida = r.point(r.field(rt, p, "salida"), Reader::join(p, "salida"));
+    route.intermedio = r.point(r.field(rt, p, "intermedio"), Reader::join(p, "intermedio"));
+    if (const Json* e = r.optionalField(rt, "entrada")) route.entrada = r.point(*e, Reader::join(p, "entrada"));
+    m.routes.push_back(route);
+  }
+
+  m.shopZone = r.zone(r.field(doc, "", "shopZone"), "shopZone");
+  m.blackMarketZone = r.zone(r.field(doc, "", "blackMarketZone"), "blackMarketZone");
+
+  if (const Json* d = r.optionalField(doc, "director")) {
+    r.requireObject(*d, "director");
+    auto optInt = [&](const char* key, std::optional<int>& out, int min, int max) {
+      if (const Json* v = r.optionalField(*d, key)) out = r.integer(*v, Reader::join("director", key), min, max);
+    };
+    if (const Json* v = r.optionalField(*d, "spawnTime")) m.director.spawnTime = r.positive(*v, "director.spawnTime");
+    optInt("maxFaseNormal", m.director.maxFaseNormal, 1, 10000);
+    optInt("maxFaseEspecial", m.director.maxFaseEspecial, 1, 10000);
+    optInt("MaxZombisNormales", m.director.MaxZombisNormales, 1, 100);
+    optInt("MaxZombisEspeciales", m.director.MaxZombisEspeciales, 1, 100);
+    optInt("fasesParaEspecial", m.director.fasesParaEspecial, -1, 1000);
+  }
+  return m;
+}
+
+}  // namespace
+
+MapLoadResult parseMapFile(std::string_view text, const std::string& source) {
+  MapLoadResult result;
+  Json doc;
+  try {
+    doc = Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    result.error = source + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
+    return result;
+  }
+  try {
+    MapLayout layout = readLayout(doc);
+    layout.source = source;
+    result.layout = std::move(layout);
+  } catch (const MapError& e) {
+    result.error = source + ": " + e.path + ": expected " + e.expected;
+  }
+  return result;
+}
+
+MapLoadResult loadMapFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {std::nullopt, path.string() + ": cannot be read"};
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  return parseMapFile(buffer.str(), path.string());
+}
+
+std::filesystem::path mapsDirectory() {
+  if (const char* env = std::getenv("ASEDIO_MAPS_DIR"); env && *env) return env;
+  return std::filesystem::path(ASEDIO_SOURCE_DIR) / "assets" / "maps";
+}
+
+std::filesystem::path mapFileFor(const std::string& nombreMapa) {
+  std::string lower;
+  for (char c : nombreMapa) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return mapsDirectory() / (lower + ".json");
+}
+
+}  // namespace asedio
