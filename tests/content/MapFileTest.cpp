@@ -1,0 +1,104 @@
+// Map files: the shipped maps load and are playable; a bad file is refused with the field named.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "content/GameScenes.h"
+#include "content/MapFile.h"
+#include "content/MapGeometry.h"
+#include "platform/core/World.h"
+#include "platform/nav/NavigationSystem.h"
+
+namespace asedio {
+namespace {
+
+nlohmann::json shippedMap(const char* name) {
+  std::ifstream in(mapFileFor(name));
+  return nlohmann::json::parse(in);
+}
+
+TEST(MapFiles, TheThreeShippedMapsLoadAndEveryRouteLeadsToItsWindow) {
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  for (const MapLayout* map : {&maps->pueblo, &maps->cuartel, &maps->cloacas}) {
+    SCOPED_TRACE(map->nombreMapa);
+    EXPECT_GE(map->routes.size(), 4u);
+    EXPECT_LE(map->routes.size(), 8u);
+    World world;
+    BuiltMap built;
+    ASSERT_TRUE(buildMapGeometry(world, *map, built, &error)) << error;
+    auto& nav = world.system<NavigationSystem>();
+    for (std::size_t i = 0; i < map->routes.size(); ++i) {
+      const MapRoute& r = map->routes[i];
+      ASSERT_TRUE(r.entrada);
+      EXPECT_GT(nav.pathLength(r.salida.position, r.intermedio.position), 0.f) << "route " << i;
+      EXPECT_GT(nav.pathLength(r.intermedio.position, r.entrada->position), 0.f) << "route " << i;
+      // Outside and inside are apart: a zombie gets in only by jumping a window.
+      EXPECT_LT(nav.pathLength(r.entrada->position, map->playerStart.position), 0.f) << "route " << i;
+    }
+    glm::vec3 onMesh;
+    EXPECT_TRUE(nav.samplePosition(map->playerStart.position, 0.5f, onMesh));
+  }
+  EXPECT_EQ(maps->pueblo.rutaEscenario, 0);
+  EXPECT_EQ(maps->cuartel.rutaEscenario, 1);
+  EXPECT_EQ(maps->cloacas.rutaEscenario, 2);
+}
+
+TEST(MapFiles, TheBarracksUpperFloorIsReachedByTheStairs) {
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  World world;
+  BuiltMap built;
+  ASSERT_TRUE(buildMapGeometry(world, maps->cuartel, built, &error)) << error;
+  float upstairs = world.system<NavigationSystem>().pathLength({0.f, 0.f, 0.f}, {2.f, 3.1f, 0.f});
+  EXPECT_GT(upstairs, 8.f) << "by the stairs, not straight up";
+}
+
+struct BadCase {
+  const char* what;
+  std::function<void(nlohmann::json&)> spoil;
+  const char* path;
+  const char* expected;
+};
+
+TEST(MapFiles, ABadFieldIsRefusedWithItsPathAndWhatWasExpected) {
+  const BadCase cases[] = {
+      {"missing name", [](auto& j) { j.erase("nombreMapa"); }, "nombreMapa", "a value"},
+      {"unknown map", [](auto& j) { j["nombreMapa"] = "Madrid"; }, "nombreMapa", "one of"},
+      {"scene out of range", [](auto& j) { j["rutaEscenario"] = 7; }, "rutaEscenario", "from 0 to 2"},
+      {"position not a vector", [](auto& j) { j["routes"][2]["salida"]["position"] = "north"; },
+       "routes[2].salida.position", "three numbers"},
+      {"coordinate not a number", [](auto& j) { j["scenery"][1]["center"][1] = "up"; }, "scenery[1].center[1]",
+       "a number"},
+      {"negative size", [](auto& j) { j["scenery"][0]["size"][0] = -3; }, "scenery[0].size", "above 0"},
+      {"one route", [](auto& j) { j["routes"] = nlohmann::json::array({j["routes"][0]}); }, "routes",
+       "at least 2"},
+      {"window width", [](auto& j) { j["windows"][0]["width"] = 0; }, "windows[0].width", "above 0"},
+      {"zone", [](auto& j) { j["shopZone"].erase("size"); }, "shopZone.size", "a value"},
+      {"director", [](auto& j) { j["director"] = {{"MaxZombisNormales", 0}}; }, "director.MaxZombisNormales",
+       "from 1 to 100"},
+      {"huge number", [](auto& j) { j["playerStart"]["position"][0] = 1e30; }, "playerStart.position[0]", "finite"},
+  };
+  for (const BadCase& c : cases) {
+    nlohmann::json j = shippedMap("Cuartel");
+    c.spoil(j);
+    MapLoadResult r = parseMapFile(j.dump(), "cuartel.json");
+    ASSERT_FALSE(r.layout) << c.what;
+    EXPECT_EQ(r.error.rfind("cuartel.json: " + std::string(c.path) + ": expected", 0), 0u) << r.error;
+    EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
+  }
+}
+
+TEST(MapFiles, TextThatIsNotJsonIsRefusedWithItsPosition) {
+  MapLoadResult r = parseMapFile("{\"nombreMapa\": \"Pueblo\",", "pueblo.json");
+  ASSERT_FALSE(r.layout);
+  EXPECT_NE(r.error.find("pueblo.json: not valid JSON (byte"), std::string::npos) << r.error;
+  EXPECT_FALSE(loadMapFile("/nonexistent/none.json").layout);
+}
+
+}  // namespace
+}  // namespace asedio
