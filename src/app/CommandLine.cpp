@@ -47,7 +47,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Start full screen");
   windowed->excludes(fullscreen);
   app.add_flag("--headless", o.headless, "Run without a window: fixed frame step, text or JSON report");
-  app.add_flag("--bot", o.bot, "Let the bot play (headless runs always use it)");
+  app.add_flag("--bot", o.bot, "Let the bot play the match (without it a headless player stands still)");
   app.add_option("--max-game-seconds", o.maxGameSeconds, "Stop a headless run after this much game time")
       ->check(CLI::PositiveNumber);
   app.add_option("--report", report, "Headless report format: text or json")->check(CLI::IsMember({"text", "json"}));

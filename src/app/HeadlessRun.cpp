@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/Bot.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
@@ -39,6 +40,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   report.map = options.map.value_or("Cuartel");
   report.seed = options.seed;
   world.loadSceneNow(*sceneOfMap(report.map));
+  if (options.bot) world.system<Bot>();
 
   double limit = options.maxGameSeconds.value_or(kDefaultHeadlessSeconds);
   // Frame count decided up front: summing float steps would drift a frame either way.

@@ -23,11 +23,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-  if (!options.headless && hasDisplay) {
-    // The window build is not linked in yet; a machine with a display plays headless for now.
-    std::fputs("asedio: window mode is not available in this build; running headless\n", stderr);
+  if (!options.headless) {
+    // No window build yet: without --headless the bot plays a headless match, as on a machine
+    // without a display.
+    if (hasDisplay) std::fputs("asedio: window mode is not available in this build; the bot plays headless\n", stderr);
+    options.bot = true;
+    options.headless = true;
   }
-  options.headless = true;
   asedio::MatchReport report = asedio::runHeadless(options, *maps);
   std::string text = options.report == asedio::ReportFormat::Json ? asedio::reportJson(report) : asedio::reportText(report);
   std::fputs(text.c_str(), stdout);
