@@ -1,7 +1,8 @@
-// FundidoRadiactividad: finding the player's health and starting the overlay's pulses.
+// FundidoRadiactividad: the radiation clock, the damage without the mask, and the overlay's pulse.
 #include "player/FundidoRadiactividad.h"
 
 #include "match/GameManager.h"
+#include "platform/core/Time.h"
 
 namespace asedio {
 
@@ -38,6 +39,57 @@ void FundidoRadiactividad::OffImagen() {
   IsToBlack = true;
   timeTransition = velocidad / 1000.f;
   colorAlfa = kHighAlpha;
+  paint();
+}
+
+void FundidoRadiactividad::onFrame() {
+  const float dt = time().deltaTime();
+  timeTotal += dt;
+  // Ending hides this overlay, so later frames do not tick; this one runs to its end.
+  if (timeTotal > duracionRadiactividad && gameManager) gameManager->OffRadiactividad();
+  damageUnlessMasked(dt);
+  pulse(dt);
+}
+
+void FundidoRadiactividad::damageUnlessMasked(float dt) {
+  // Protected time neither counts toward the next damage nor clears what has gathered.
+  if (iconoMascara && iconoMascara->activeSelf()) {
+    if (gameManager && gameManager->GetIsActiveAlert()) gameManager->desactivaAlect();
+    return;
+  }
+  countTimeDaño += dt;
+  if (countTimeDaño <= timeDaño) return;
+  countTimeDaño = 0.f;
+  if (playerHealth) playerHealth->damangeRadiactividad();
+  if (gameManager) gameManager->activeAlert();
+}
+
+void FundidoRadiactividad::pulse(float dt) {
+  timer += dt;
+  if (timer <= timeTransition) return;
+  timer = 0.f;
+  if (!IsToBlack) {
+    if (colorAlfa < kHighAlpha) {
+      colorAlfa += timeTransition;
+      paint();
+    }
+    // The image keeps the step that went past the top; the fall starts from the top itself.
+    if (colorAlfa > kHighAlpha) {
+      IsToBlack = true;
+      timeTransition = velocidad / 1000.f;
+      colorAlfa = kHighAlpha;
+    }
+  } else {
+    // The fall reads the image's own alpha, so an overlay without an image does not fall.
+    if (imagen && imagen->color.a > kLowAlpha) {
+      colorAlfa -= timeTransition;
+      paint();
+    }
+    if (colorAlfa <= kLowAlpha) OnImagen();
+  }
+}
+
+void FundidoRadiactividad::paint() {
   if (imagen) imagen->color = {newColor.r, newColor.g, newColor.b, colorAlfa};
 }
 

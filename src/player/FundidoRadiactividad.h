@@ -1,10 +1,13 @@
 // FundidoRadiactividad: the radiation overlay on HudRadiactividad — times radiation, deals its damage
 // and pulses its image.
 //
-// Present now: the fields, finding the player's health at creation, and starting a pulse (reset,
-// OnImagen, OffImagen). The per-frame tick (radiation clock, damage every `timeDaño` seconds, the
-// pulse steps) arrives with the radiation hazard, together with the hub's radiation operations it
-// calls.
+// It ticks only while HudRadiactividad is shown, which is exactly while radiation lasts (the hub
+// shows it at OnRadiactividad and hides it at OffRadiactividad). Radiation ends once `timeTotal`
+// passes `duracionRadiactividad`; the rest of that frame still runs. Unprotected time gathers in
+// `countTimeDaño`, and each time it passes `timeDaño` the player loses a point and the alert starts;
+// while `iconoMascara` is shown nothing gathers (nothing is cleared either) and the alert is stopped.
+// The pulse moves the alpha by `timeTransition` every `timeTransition` seconds, at most one step a
+// frame, between 0.15 and 0.65.
 #pragma once
 
 #include <glm/vec4.hpp>
@@ -26,12 +29,14 @@ class FundidoRadiactividad : public Component {
   FundidoRadiactividad(const FundidoRadiactividad& other);
   ~FundidoRadiactividad() override;
 
-  float velocidad = 2.f;
-  float duracionRadiactividad = 50.f;
+  float velocidad = 2.f;               // the pulse step is velocidad / 1000 (seconds and alpha)
+  float duracionRadiactividad = 50.f;  // seconds radiation lasts
   Ref<SceneObject> player;
-  float timeDaño = 5.f;
+  float timeDaño = 5.f;  // seconds of unprotected radiation between two damages
   Ref<GameManager> gameManager;
   Ref<PlayerHealth> playerHealth;
+  // The gas mask: while this object is shown radiation does no harm. The scene gives it the mask
+  // overlay that the mask button toggles, so the mask protects while it is worn.
   Ref<SceneObject> iconoMascara;
   float countTimeDaño = 0.f;
   bool IsToBlack = false;
@@ -50,6 +55,12 @@ class FundidoRadiactividad : public Component {
   void OffImagen();
 
   void onCreate() override;
+  void onFrame() override;
+
+ private:
+  void damageUnlessMasked(float dt);
+  void pulse(float dt);
+  void paint();
 };
 
 }  // namespace asedio
