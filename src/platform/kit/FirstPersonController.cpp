@@ -11,6 +11,7 @@
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/input/VirtualInputNames.h"
+#include "platform/kit/TouchInput.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/ForceMode.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -24,7 +25,11 @@ const glm::vec3 kUp{0.f, 1.f, 0.f};
 const glm::vec3 kRightAxis{1.f, 0.f, 0.f};
 }  // namespace
 
+FirstPersonController::FirstPersonController(const FirstPersonController& other) = default;
+
 void FirstPersonController::onCreate() {
+  // A copy made from a template keeps the original's look input; only an input aimed at us counts.
+  if (lookInput && lookInput->controller.get() != this) lookInput.reset();
   if (!cameraObject) cameraObject = object().findChild("Camera");
   yaw_ = transform().eulerAngles().y;
   if (cameraObject) pitch_ = -cameraObject->transform().eulerAngles().x;
@@ -61,14 +66,18 @@ void FirstPersonController::setLook(float yawDegrees, float pitchDegrees) {
   applyLook();
 }
 
+// Behind a pause (time scale 0) the view stays where the player left it.
+bool FirstPersonController::acceptsLook() const { return gameplayInput_ && time().timeScale() > 0.f; }
+
+bool FirstPersonController::turnView(const LookTurn& turn) {
+  if (!acceptsLook()) return false;
+  if (!turn.isZero()) setLook(yaw_ + turn.yawDegrees, pitch_ + turn.pitchDegrees);
+  return true;
+}
+
 void FirstPersonController::onFrame() {
-  // Behind a pause (time scale 0) the view stays where the player left it.
-  if (!gameplayInput_ || time().timeScale() <= 0.f) return;
-  VirtualInput& input = world().virtualInput();
-  const float turn = input.getAxis(kMouseX) * lookSensitivity;
-  const float tilt = input.getAxis(kMouseY) * lookSensitivity * (invertLook ? -1.f : 1.f);
-  if (turn == 0.f && tilt == 0.f) return;
-  setLook(yaw_ + turn, pitch_ + tilt);
+  if (lookInput) return;  // the attached look input turns us from its own tick
+  turnView(lookTurnFor(lookAxes(world().virtualInput()), kDefaultLookSensitivity, 1.f));
 }
 
 void FirstPersonController::applyLook() {

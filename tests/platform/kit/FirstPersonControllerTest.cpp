@@ -154,7 +154,7 @@ TEST_F(KitPlayer, CrouchAndZoomAreFlags) {
 
 TEST_F(KitPlayer, LookTurnsTheBodyAndPitchesTheCamera) {
   settleOnFloor();
-  controller->lookSensitivity = 2.f;
+  // No touch input on this player: the controller reads the axes itself at the default sensitivity.
   hold(kMouseX, 5.f);   // 10 degrees a frame to the right
   hold(kMouseY, 1.5f);  // 3 degrees a frame up
   world.runFrames(3);
@@ -169,14 +169,22 @@ TEST_F(KitPlayer, LookTurnsTheBodyAndPitchesTheCamera) {
   EXPECT_NEAR(camera->transform().forward().y, std::sin(glm::radians(9.f)), 1e-3f);
 }
 
-TEST_F(KitPlayer, PitchStopsAtItsLimitsAndInvertedLookFlipsIt) {
+TEST_F(KitPlayer, PitchStopsAtItsLimits) {
   hold(kMouseY, 100.f);
   world.step();
   EXPECT_EQ(controller->pitch(), controller->maxPitch);
-  controller->invertLook = true;
-  hold(kMouseY, 1.f);
+  hold(kMouseY, -1000.f);
   world.step();
-  EXPECT_EQ(controller->pitch(), controller->maxPitch - controller->lookSensitivity);
+  EXPECT_EQ(controller->pitch(), controller->minPitch);
+}
+
+TEST_F(KitPlayer, TurnViewIsRefusedWithoutGameplayInput) {
+  EXPECT_TRUE(controller->turnView({5.f, 1.f}));
+  EXPECT_NEAR(controller->yaw(), 95.f, 1e-4f);
+  controller->setGameplayInputEnabled(false);
+  EXPECT_FALSE(controller->turnView({5.f, 1.f}));
+  EXPECT_NEAR(controller->yaw(), 95.f, 1e-4f);
+  EXPECT_NEAR(controller->pitch(), 1.f, 1e-4f);
 }
 
 TEST_F(KitPlayer, NoLookWhilePaused) {
