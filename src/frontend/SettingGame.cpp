@@ -1,35 +1,143 @@
-// SettingGame: the single-instance rule and saving to the preferences store.
+// SettingGame: the single-instance rule, loading from and saving to the preferences store.
 #include "frontend/SettingGame.h"
 
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace asedio {
 
+namespace {
+
+constexpr float kSilenced = -80.f;
+
+std::string where(const PrefsStore& prefs) {
+  return prefs.isPersistent() ? prefs.databasePath().string() : std::string("the preferences store");
+}
+
+// A key the store holds with another type (an old or hand-edited database) reads as absent, so the
+// setting takes its default; the next save writes it back with the right type.
+bool storedAsInt(PrefsStore& prefs, Log& log, const char* key) {
+  if (!prefs.hasKey(key)) return false;
+  if (prefs.getInt(key, 0) != prefs.getInt(key, 1)) {
+    log.warning(std::string("settings: preference \"") + key + "\" in " + where(prefs) +
+                " is not an integer; its default is used until the settings are saved");
+    return false;
+  }
+  return true;
+}
+
+bool storedAsFloat(PrefsStore& prefs, Log& log, const char* key) {
+  if (!prefs.hasKey(key)) return false;
+  // The store never holds NaN, so a NaN back means the key has another type.
+  if (std::isnan(prefs.getFloat(key, std::numeric_limits<float>::quiet_NaN()))) {
+    log.warning(std::string("settings: preference \"") + key + "\" in " + where(prefs) +
+                " is not a number; its default is used until the settings are saved");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void SettingGame::onCreate() {
   if (!instanceSetting) {
     world().keepAcrossLoads(object());
     instanceSetting = this;
   } else if (instanceSetting.get() != this) {
+    // Removed after this frame; nothing of the copy is loaded or kept.
     world().destroy(object());
   }
+  if (single()._inicilizadatos) single().InicializeValues();
+}
+
+void SettingGame::onStart() { world().time().setTargetFrameRate(60); }
+
+// The store lives in memory until saved; the single instance lasts until the application ends, so
+// its end is where whatever has been written to the store is made to last.
+void SettingGame::onDestroy() {
+  if (instanceSetting.get() == this) world().prefs().save();
+}
+
+void SettingGame::setMixer(const char* parameter, float decibels) {
+  if (mixer) mixer->SetFloat(parameter, decibels);
+}
+
+void SettingGame::InicializeValues() {
+  SettingGame& s = single();
+  s._inicilizadatos = false;
+  PrefsStore& prefs = world().prefs();
+  Log& out = log();
+
+  s._valueVolumenSound = storedAsFloat(prefs, out, "Volumen Sound") ? prefs.getFloat("Volumen Sound") : 0.f;
+  s._valueVolumenMusic = storedAsFloat(prefs, out, "Volumen Music") ? prefs.getFloat("Volumen Music") : -11.f;
+  s._valueSensivility = storedAsFloat(prefs, out, "Sensivility") ? prefs.getFloat("Sensivility") : 10.f;
+  // Stored negated: only a 0 means inverted look.
+  s._valueAxesInvert = storedAsInt(prefs, out, "invertAxis") ? prefs.getInt("invertAxis") == 0 : false;
+  if (storedAsInt(prefs, out, "muteAll")) {
+    s._valueMuteAll = prefs.getInt("muteAll") == 1;
+    s.setMixer("VolumenMaster", s._valueMuteAll ? kSilenced : 0.f);
+  } else {
+    s._valueMuteAll = false;  // and the mixer keeps its designed level
+  }
+  s._dualControl = storedAsInt(prefs, out, "DualControl") ? prefs.getInt("DualControl") == 1 : true;
+  s._armaEspecialUno = storedAsInt(prefs, out, "ArmaEspecialUno") ? prefs.getInt("ArmaEspecialUno") : 0;
+  s._armaEspecialDos = storedAsInt(prefs, out, "ArmaEspecialDos") ? prefs.getInt("ArmaEspecialDos") : 0;
+  s._armaEspecialTres = storedAsInt(prefs, out, "ArmaEspecialTres") ? prefs.getInt("ArmaEspecialTres") : 0;
+  s._typeControl = storedAsInt(prefs, out, "TypeControl") ? prefs.getInt("TypeControl") : 1;
+  if (storedAsInt(prefs, out, "AutoApuntado")) s._valueAutoApuntado = prefs.getInt("AutoApuntado") != 0;
 }
 
 void SettingGame::salvaDatos() {
+  const SettingGame& s = single();
   PrefsStore& prefs = world().prefs();
-  prefs.setFloat("Volumen Sound", _valueVolumenSound);
-  prefs.setFloat("Volumen Music", _valueVolumenMusic);
-  prefs.setFloat("Sensivility", _valueSensivility);
+  prefs.setFloat("Volumen Sound", s._valueVolumenSound);
+  prefs.setFloat("Volumen Music", s._valueVolumenMusic);
+  prefs.setFloat("Sensivility", s._valueSensivility);
   // Stored negated: 1 means normal look.
-  prefs.setInt("invertAxis", _valueAxesInvert ? 0 : 1);
-  prefs.setInt("muteAll", _valueMuteAll ? 1 : 0);
-  prefs.setInt("DualControl", _dualControl ? 1 : 0);
-  prefs.setInt("ArmaEspecialUno", _armaEspecialUno);
-  prefs.setInt("ArmaEspecialDos", _armaEspecialDos);
-  prefs.setInt("ArmaEspecialTres", _armaEspecialTres);
-  prefs.setInt("TypeControl", _typeControl);
-  prefs.setInt("AutoApuntado", _valueAutoApuntado ? 1 : 0);
+  prefs.setInt("invertAxis", s._valueAxesInvert ? 0 : 1);
+  prefs.setInt("muteAll", s._valueMuteAll ? 1 : 0);
+  prefs.setInt("DualControl", s._dualControl ? 1 : 0);
+  prefs.setInt("ArmaEspecialUno", s._armaEspecialUno);
+  prefs.setInt("ArmaEspecialDos", s._armaEspecialDos);
+  prefs.setInt("ArmaEspecialTres", s._armaEspecialTres);
+  prefs.setInt("TypeControl", s._typeControl);
+  prefs.setInt("AutoApuntado", s._valueAutoApuntado ? 1 : 0);
+  // Our store keeps values in memory until saved; without this a crash or a quit would lose them.
+  prefs.save();
+}
+
+void SettingGame::ChangeVolumeSoun(float volume) {
+  setMixer("VolumenFx", volume);
+  single()._valueVolumenSound = volume;
+}
+
+void SettingGame::ChangeVolumeMusic(float volume) {
+  setMixer("VolumenMusic", volume);
+  single()._valueVolumenMusic = volume;
+}
+
+void SettingGame::ChangeSensivility(float data) { single()._valueSensivility = data; }
+
+void SettingGame::Mute() {
+  SettingGame& s = single();
+  s._valueMuteAll = !s._valueMuteAll;
+  setMixer("VolumenMaster", s._valueMuteAll ? kSilenced : 0.f);
+}
+
+void SettingGame::ChangeInvert(bool data) { single()._valueAxesInvert = data; }
+
+void SettingGame::ChangeAutoApuntado(bool data) { single()._valueAutoApuntado = data; }
+
+void SettingGame::ChangeControl(int typeControl) {
+  SettingGame& s = single();
+  s._dualControl = !s._dualControl;
+  s._typeControl = typeControl;
 }
 
 }  // namespace asedio

@@ -1,4 +1,9 @@
 // SettingGame: the player's settings, held by one instance for the whole run and saved on request.
+//
+// The first settings object claims `instanceSetting`, survives every scene load and reads the
+// preferences store once; a copy that comes with a later scene destroys itself. Every getter, setter
+// and change operation works on that single instance (only the mixer is the caller's own).
+// salvaDatos writes every key and then saves the store, so the settings outlive the run.
 #pragma once
 
 #include <memory>
@@ -29,34 +34,56 @@ class SettingGame : public Component {
   int _typeControl = -1;
 
   void onCreate() override;
+  void onStart() override;
+  void onDestroy() override;
 
-  // Writes every setting to the preferences store, in the store's key order.
+  // Reads every setting from the preferences store into the single instance.
+  void InicializeValues();
+  // Writes every setting of the single instance to the preferences store, in key order, and saves it.
   void salvaDatos();
 
-  float GetVolumenSound() const { return _valueVolumenSound; }
-  float GetVolumenMusic() const { return _valueVolumenMusic; }
-  float GetSensivility() const { return _valueSensivility; }
-  bool GetMute() const { return _valueMuteAll; }
-  bool GetInvertAxis() const { return _valueAxesInvert; }
-  bool GetAutoApuntado() const { return _valueAutoApuntado; }
-  bool GetDualControl() const { return _dualControl; }
-  int GetTypeControl() const { return _typeControl; }
-  int GetArmaEspecialUno() const { return _armaEspecialUno; }
-  int GetArmaEspecialDos() const { return _armaEspecialDos; }
-  int GetArmaEspecialTres() const { return _armaEspecialTres; }
+  float GetVolumenSound() const { return single()._valueVolumenSound; }
+  float GetVolumenMusic() const { return single()._valueVolumenMusic; }
+  float GetSensivility() const { return single()._valueSensivility; }
+  bool GetMute() const { return single()._valueMuteAll; }
+  bool GetInvertAxis() const { return single()._valueAxesInvert; }
+  bool GetAutoApuntado() const { return single()._valueAutoApuntado; }
+  bool GetDualControl() const { return single()._dualControl; }
+  int GetTypeControl() const { return single()._typeControl; }
+  int GetArmaEspecialUno() const { return single()._armaEspecialUno; }
+  int GetArmaEspecialDos() const { return single()._armaEspecialDos; }
+  int GetArmaEspecialTres() const { return single()._armaEspecialTres; }
+  bool GetInicialize() const { return single()._inicilizadatos; }
 
-  void SetVolumenSound(float value) { _valueVolumenSound = value; }
-  void SetVolumenMusic(float value) { _valueVolumenMusic = value; }
-  void SetSensivility(float value) { _valueSensivility = value; }
-  void SetMute(bool value) { _valueMuteAll = value; }
-  void SetAxexInvert(bool value) { _valueAxesInvert = value; }
-  void SetAutoApuntado(bool value) { _valueAutoApuntado = value; }
-  void SetDualControl(bool value) { _dualControl = value; }
-  void SetTypeControl(int value) { _typeControl = value; }
-  void SetArmaEspecialUno(int value) { _armaEspecialUno = value; }
-  void SetArmaEspecialDos(int value) { _armaEspecialDos = value; }
-  void SetArmaEspecialTres(int value) { _armaEspecialTres = value; }
-  void SetActiveUpdate(bool value) { _updateValue = value; }
+  // The setters only store: whoever calls them applies the value and decides when to save.
+  void SetVolumenSound(float value) { single()._valueVolumenSound = value; }
+  void SetVolumenMusic(float value) { single()._valueVolumenMusic = value; }
+  void SetSensivility(float value) { single()._valueSensivility = value; }
+  void SetMute(bool value) { single()._valueMuteAll = value; }
+  void SetAxexInvert(bool value) { single()._valueAxesInvert = value; }
+  void SetAutoApuntado(bool value) { single()._valueAutoApuntado = value; }
+  void SetDualControl(bool value) { single()._dualControl = value; }
+  void SetTypeControl(int value) { single()._typeControl = value; }
+  void SetArmaEspecialUno(int value) { single()._armaEspecialUno = value; }
+  void SetArmaEspecialDos(int value) { single()._armaEspecialDos = value; }
+  void SetArmaEspecialTres(int value) { single()._armaEspecialTres = value; }
+  void SetActiveUpdate(bool value) { single()._updateValue = value; }
+
+  // The main menu's operations: the volumes go to this object's mixer as well as into the settings.
+  void ChangeVolumeSoun(float volume);
+  void ChangeVolumeMusic(float volume);
+  void ChangeSensivility(float data);
+  void Mute();
+  void ChangeInvert(bool data);
+  void ChangeAutoApuntado(bool data);
+  // Flips the dual-control flag whatever layout it is given, then stores the layout.
+  void ChangeControl(int typeControl);
+
+ private:
+  // The live single instance, or this object while there is none (a copy in its last frame, a test).
+  SettingGame& single() { return instanceSetting ? *instanceSetting : *this; }
+  const SettingGame& single() const { return instanceSetting ? *instanceSetting : *this; }
+  void setMixer(const char* parameter, float decibels);
 };
 
 }  // namespace asedio

@@ -93,12 +93,14 @@ Sequence FundidoTexto::TextAlfaOn() {
   adClosedSubscription_ = ads->GetAdsAdmobEvent().add([self] {
     if (FundidoTexto* banner = self.get()) banner->ResumenGame();
   });
-  if (gameManager) {
-    gameManager->currentTimeScale = world().time().timeScale();
-    world().time().setTimeScale(0.f);
-    gameManager->_isPausedGame = true;
+  if (gameManager) gameManager->pausaPartida();
+  if (!ads->AdsAdmobShowInterstitial()) {
+    // Ready by its flag but nothing loaded in the SDK (an advert that expired): no closed event
+    // will come, so the match must not wait for one. Resume and fade out now, and ask for a fresh
+    // advert so a later wave has one.
+    ResumenGame();
+    ads->LoadingAdsIntersticial();
   }
-  ads->AdsAdmobShowInterstitial();
 }
 
 Sequence FundidoTexto::TextAlfaOff() {

@@ -221,10 +221,7 @@ void GameManager::compruebaLogroArmaEspecial(int numeroArma) {
   }
 }
 
-void GameManager::ResumenGame() {
-  if (currentTimeScale > 0.f) world().time().setTimeScale(currentTimeScale);
-  _isPausedGame = false;
-}
+void GameManager::ResumenGame() { reanudaPartida(); }
 
 void GameManager::VuelveAlInicio() {
   if (actualizaRegistroSetting) {
@@ -233,12 +230,6 @@ void GameManager::VuelveAlInicio() {
   }
   ResumenGame();
   world().loadScene(1);
-}
-
-void GameManager::OnRadiactividad() {
-  hayRadiactividad = true;
-  show(iconRadiactividad, true);
-  show(HudRadiactividad, true);
 }
 
 }  // namespace asedio

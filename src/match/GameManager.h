@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/providers/RewardedVideos.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
@@ -134,10 +135,6 @@ class GameManager : public Component {
   void ResumenGame();
   void VuelveAlInicio();
 
-  // Radiation switched on; the overlay's pulse and damage are driven by the radiation hazard.
-  void OnRadiactividad();
-  bool IsRadiactividad() const { return hayRadiactividad; }
-
   std::string GetScoreId() const { return ScoreGoogleId; }
   int GetScorePlayer() const { return _scorePlayer; }
   int GetDineroPlayer() const { return dinero; }
@@ -146,7 +143,6 @@ class GameManager : public Component {
   bool IsPausedGame() const { return _isPausedGame; }
   bool PauseControl() const { return _pauseControl; }
   void PauseControl(bool value) { _pauseControl = value; }
-  bool IsMask() const { return tieneMascara; }
   void SetIsMedicina(bool value) { _isMedicina = value; }
   void SetIsPistola(bool value) { _isSoloPistola = value; }
   void SetIsRadiactivo(bool value) { _isRadiactivo = value; }
@@ -154,13 +150,94 @@ class GameManager : public Component {
 
   // ---- pause menu and in-match settings (GameManagerPause.cpp) ----
 
+  // The one pause every panel uses. A pause that starts while the match already stands still keeps
+  // the scale saved by the earlier pause, so closing the panels in any order never resumes at 0.
+  void pausaPartida();
+  // Restores the saved scale when one was saved above 0, and clears the pause mark.
+  void reanudaPartida();
+
+  // Each frame the hub watches the Back key.
+  void onFrame() override;
+  // Back opens the pause menu: it skips the results reveal if that is running, pauses unless a shop
+  // already has, and shows the menu. Nothing happens while the menu is up.
+  void vigilaTeclaAtras();
+  // A pause control: pauses and shows nothing.
+  void PauseGame();
+  // Saves, hides the menu and resumes, unless a shop still holds the pause.
+  void ExitPauseMenu();
+  // The pause menu's settings: each applies its value at once and records it in the settings.
+  void ChangeVolumeSoun(float volume);
+  void ChangeVolumeMusic(float volume);
+  void ChangeSensivility(float data);
+  void MuteAll();
+  void ChangeInvert(bool data);
+  void ChangeAutoApuntado(bool data);
+  // The layout cycle 0 dual control → 1 static joystick → 2 dynamic joystick, and back.
+  void ChangeControlMas();
+  void ChangeControlMen();
+  void salvaDatosJuego();
+  void ActivaMensajeQuit();
+  void DesactivaMensajeQuit();
+  // Saves the settings, when there are any, and quits.
+  void ExitAplication();
+
   // ---- weapon shop (GameManagerShop.cpp) ----
+
+  // Opens the shop: money shown, item buttons set from what the player holds, the match paused.
+  void ActiveTienda();
+  // Closes the shop and resumes, unless a money prize is on screen.
+  void DesactivaTienda();
+  // Greys out the weapon buttons of the weapons held ("Colt" alone while only the Colt is held).
+  void TestBotonesArmas();
+  // "Municion" is greyed out while a special weapon is held.
+  void ActivaMunicion();
+  // Takes `precio` from the money, then hands over item `name`; an unknown name takes the price only.
+  void CompraObjeto(const std::string& name, int precio);
 
   // ---- radiation hazard (GameManagerRadiation.cpp) ----
 
+  // Radiation starts: icon and overlay shown, the overlay's clocks and pulse started over. A burst
+  // while radiation lasts neither restarts nor prolongs it.
+  void OnRadiactividad();
+  // Radiation ends: icon and overlay hidden (which stops the overlay's ticks), the alert stopped.
+  void OffRadiactividad();
+  // The alert pulse on `animationAlert`, started at each radiation damage and stopped while the
+  // mask protects.
+  void activeAlert();
+  void desactivaAlect();
+  bool GetIsActiveAlert() const;
+  bool IsRadiactividad() const { return hayRadiactividad; }
+  // The gas mask has been bought (the shop sets `tieneMascara`).
+  bool IsMask() const { return tieneMascara; }
+
   // ---- black market (GameManagerBlackMarket.cpp) ----
 
+  // Opens the black-market panel and pauses, when it is allowed, no wait is due and a rewarded
+  // video is ready; otherwise nothing happens.
+  void ActiveTiendaEspecial();
+  // Closes the panel (its offer restored for the next opening) and resumes.
+  void DesactivaTiendaEspecial();
+  // A special weapon has been taken away: the black market is allowed again once a wait has run.
+  void TiendaEspecialPermitida(bool permiso);
+  // Shows the money prize of a finished money video; the shop cannot be closed until it is paid.
+  void ActivaPanelIUAnimation();
+  // The prize panel's animation has ended: pays the prize (as a kill) and lets the shop close.
+  void DesactivaPanelIUAnimation();
+  bool GetTiendaEspecial() const { return tiendaEspecialPermitida; }
+  bool EsperaTiempoEspecial() const { return esperaTiempoEspecial; }
+  void EsperaTiempoEspecial(bool value) { esperaTiempoEspecial = value; }
+
   // ---- rewarded videos and adverts (GameManagerAds.cpp) ----
+
+  // Is placement "rewardedVideo" ready; the answer is kept in anunciosDisponibles.
+  bool CompruebaAdDisponible();
+  bool AnunciosDisponible() const { return anunciosDisponibles; }
+  void AnunciosDisponible(bool value) { anunciosDisponibles = value; }
+  // The black market's video: a finished one starts the draw.
+  void MuestraAnuncio();
+  // The shop's money video, while the offer is available: a finished one shows a money prize.
+  void MuestraAnuncioDinero();
+  void AdCallbackhandler(RewardedVideoResult result);
 
  private:
   void showDinero();

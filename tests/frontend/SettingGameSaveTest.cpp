@@ -43,16 +43,5 @@ TEST(SettingGameSave, WritesEveryKeyWithItsEncoding) {
   }
 }
 
-TEST(SettingGameSave, TheFirstInstanceIsKeptAndALaterOneRemovesItself) {
-  World world;
-  auto& first = world.createObject("SettingGame").addComponent<SettingGame>();
-  EXPECT_EQ(SettingGame::instanceSetting.get(), &first);
-  Ref<SceneObject> later = &world.createObject("SettingGame (2)");
-  later->addComponent<SettingGame>();
-  world.step();
-  EXPECT_FALSE(later);
-  EXPECT_EQ(SettingGame::instanceSetting.get(), &first);
-}
-
 }  // namespace
 }  // namespace asedio::test

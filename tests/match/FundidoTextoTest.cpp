@@ -5,6 +5,8 @@
 
 #include "match/FundidoTexto.h"
 #include "match/MatchTestWorld.h"
+#include "platform/providers/FakeInterstitialAds.h"
+#include "platform/providers/Providers.h"
 #include "platform/ui/Text.h"
 #include "services/AdsAdmob.h"
 
@@ -40,10 +42,18 @@ struct BannerScene {
     o.setActive(false);
     return o;
   }
+  // The ads SDK, scripted: the test reports loads and closes.
+  FakeInterstitial* ad = nullptr;
+
   AdsAdmob& addAds(bool ready) {
+    auto sdk = std::make_unique<FakeInterstitialAds>();
+    FakeInterstitialAds& fake = *sdk;
+    match.world.system<Providers>().setInterstitialAds(std::move(sdk));
     ads = &match.world.createObject("AdsAdmob").addComponent<AdsAdmob>();
-    match.world.step();  // claims the single instance
-    if (ready) ads->handleOnAdLoaded();
+    ads->idApp = "ca-app-pub-3940256099942544~3347511713";
+    match.world.step();  // claims the single instance and prepares the interstitial
+    ad = fake.last();
+    if (ready) ad->reportLoaded();
     return *ads;
   }
   void frames(int n) { match.world.runFrames(n); }
@@ -119,15 +129,15 @@ TEST(FundidoTexto, NoInterstitialReadyAsksForOneAndFadesOutWithoutPausing) {
   auto banner = scene.makeBanner();
   banner.fade->OnText();
   scene.frames(kFadeFrames - 1);
-  EXPECT_EQ(ads.loadRequests, 0);
+  EXPECT_EQ(scene.ad->loadRequests, 0);
   scene.frames(1);
-  EXPECT_EQ(ads.loadRequests, 1);
+  EXPECT_EQ(scene.ad->loadRequests, 1);
   EXPECT_TRUE(ads.GetAdmobIntersticialLoading());
   scene.frames(kHoldFrames + kFadeFrames);
   EXPECT_FALSE(banner.object->activeSelf());
   EXPECT_FALSE(scene.hub.IsPausedGame());
   EXPECT_EQ(scene.timeScale(), 1.f);
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(scene.ad->shows, 0);
   EXPECT_EQ(ads.GetAdsAdmobEvent().size(), 0);
 }
 
@@ -137,9 +147,9 @@ TEST(FundidoTexto, AReadyAdvertWithoutBlackScreenPausesAtOnceAndResumesOnClose) 
   auto banner = scene.makeBanner();
   banner.fade->OnText();
   scene.frames(kFadeFrames - 1);
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(scene.ad->shows, 0);
   scene.frames(1);
-  EXPECT_EQ(ads.interstitialsShown, 1);
+  EXPECT_EQ(scene.ad->shows, 1);
   EXPECT_TRUE(scene.hub.IsPausedGame());
   EXPECT_EQ(scene.timeScale(), 0.f);
   EXPECT_EQ(scene.hub.currentTimeScale, 1.f);
@@ -151,7 +161,7 @@ TEST(FundidoTexto, AReadyAdvertWithoutBlackScreenPausesAtOnceAndResumesOnClose) 
   EXPECT_TRUE(banner.object->activeSelf());
   EXPECT_NEAR(banner.text->color.a, 0.9f, 1e-5f);
 
-  ads.closeInterstitial();
+  scene.ad->reportClosed();
   EXPECT_FALSE(scene.hub.IsPausedGame());
   EXPECT_EQ(scene.timeScale(), 1.f);
   EXPECT_EQ(banner.text->color.a, 1.f);
@@ -163,7 +173,7 @@ TEST(FundidoTexto, AReadyAdvertWithoutBlackScreenPausesAtOnceAndResumesOnClose) 
 
 TEST(FundidoTexto, TheBlackScreenCoversTwoSecondsBeforeTheAdvert) {
   BannerScene scene;
-  AdsAdmob& ads = scene.addAds(/*ready=*/true);
+  scene.addAds(/*ready=*/true);
   auto banner = scene.makeBanner();
   SceneObject& black = scene.hidden("pantallaNegra");
   banner.fade->pantallaNegra = &black;
@@ -172,15 +182,15 @@ TEST(FundidoTexto, TheBlackScreenCoversTwoSecondsBeforeTheAdvert) {
   EXPECT_TRUE(black.activeSelf());
   EXPECT_TRUE(scene.hub.PauseControl());
   EXPECT_FALSE(scene.hub.IsPausedGame());  // the hold runs in live time
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(scene.ad->shows, 0);
   scene.frames(kHoldFrames - 1);
-  EXPECT_EQ(ads.interstitialsShown, 0);
+  EXPECT_EQ(scene.ad->shows, 0);
   scene.frames(1);
-  EXPECT_EQ(ads.interstitialsShown, 1);
+  EXPECT_EQ(scene.ad->shows, 1);
   EXPECT_TRUE(scene.hub.IsPausedGame());
   EXPECT_EQ(scene.timeScale(), 0.f);
 
-  ads.closeInterstitial();
+  scene.ad->reportClosed();
   EXPECT_FALSE(black.activeSelf());
   EXPECT_FALSE(scene.hub.PauseControl());
   EXPECT_FALSE(scene.hub.IsPausedGame());
@@ -204,15 +214,15 @@ TEST(FundidoTexto, TheGameOverTextNeverShowsAnAdvert) {
   EXPECT_FALSE(text.object->activeSelf());
   EXPECT_TRUE(results.activeSelf());
   EXPECT_FALSE(black.activeSelf());
-  EXPECT_EQ(ads.interstitialsShown, 0);
-  EXPECT_EQ(ads.loadRequests, 0);
+  EXPECT_EQ(scene.ad->shows, 0);
+  EXPECT_EQ(scene.ad->loadRequests, 0);
   EXPECT_TRUE(ads.GetAdmobIntersticialReady());
   EXPECT_FALSE(scene.hub.IsPausedGame());
 }
 
 // Puts the banner into its advert: faded in, match paused, interstitial up.
 void showAdvert(BannerScene& scene, const BannerScene::Banner& banner) {
-  scene.ads->handleOnAdLoaded();
+  scene.ad->reportLoaded();
   banner.fade->OnText();
   scene.frames(kFadeFrames);
   ASSERT_TRUE(scene.hub.IsPausedGame());
@@ -220,12 +230,12 @@ void showAdvert(BannerScene& scene, const BannerScene::Banner& banner) {
 
 TEST(FundidoTexto, EachClosedAdvertResumesOnceAndFadesOutOnce) {
   BannerScene scene;
-  AdsAdmob& ads = scene.addAds(false);
+  scene.addAds(false);
   auto banner = scene.makeBanner();
   for (int advert = 0; advert < 3; ++advert) {
     SCOPED_TRACE(advert);
     showAdvert(scene, banner);
-    ads.closeInterstitial();
+    scene.ad->reportClosed();
     EXPECT_FALSE(scene.hub.IsPausedGame());
     EXPECT_EQ(banner.fade->runningSequenceCount(), 1);
 
@@ -235,7 +245,7 @@ TEST(FundidoTexto, EachClosedAdvertResumesOnceAndFadesOutOnce) {
     scene.match.world.time().setTimeScale(0.f);
     scene.hub._isPausedGame = true;
     float alpha = banner.text->color.a;
-    ads.closeInterstitial();
+    scene.ad->reportClosed();
     EXPECT_TRUE(scene.hub.IsPausedGame());
     EXPECT_EQ(banner.text->color.a, alpha);
     EXPECT_EQ(banner.fade->runningSequenceCount(), 1);
@@ -243,7 +253,7 @@ TEST(FundidoTexto, EachClosedAdvertResumesOnceAndFadesOutOnce) {
     scene.frames(kFadeFrames);
     EXPECT_FALSE(banner.object->activeSelf());
   }
-  EXPECT_EQ(ads.interstitialsShown, 3);
+  EXPECT_EQ(scene.ad->shows, 3);
 }
 
 TEST(FundidoTexto, ABannerRemovedDuringItsAdvertLeavesNoSubscription) {
@@ -256,14 +266,14 @@ TEST(FundidoTexto, ABannerRemovedDuringItsAdvertLeavesNoSubscription) {
   scene.frames(1);
   ASSERT_FALSE(firstRef);
   EXPECT_EQ(ads.GetAdsAdmobEvent().size(), 0);
-  ads.closeInterstitial();  // calls into nothing
+  scene.ad->reportClosed();  // calls into nothing
   scene.hub.ResumenGame();
 
   // The next banner's advert resumes the match once and fades that banner alone.
   auto second = scene.makeBanner("second");
   showAdvert(scene, second);
   EXPECT_EQ(ads.GetAdsAdmobEvent().size(), 1);
-  ads.closeInterstitial();
+  scene.ad->reportClosed();
   EXPECT_FALSE(scene.hub.IsPausedGame());
   EXPECT_EQ(second.fade->runningSequenceCount(), 1);
   EXPECT_EQ(second.text->color.a, 1.f);
