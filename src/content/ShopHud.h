@@ -1,0 +1,78 @@
+// The weapon shop in a match scene: its panel with the nine item buttons, the exit control, the
+// access zone in the map with its control, the video offer, and the money-prize panel over the shop.
+//
+// For MatchScene, inside buildMatchScene after the hub is made (and before buildPauseMenu):
+//
+//     buildShopHud(world, hud, game, {map.shopZone});
+#pragma once
+
+#include "content/MapLayout.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace asedio {
+
+class World;
+class GameManager;
+class ActiveTienda;
+
+// One item of the shop: the name its button passes to the buy, its caption, its price.
+struct ShopItem {
+  const char* nombre;
+  const char* rotulo;
+  int precio;
+};
+
+// The nine items, in the order of the panel (left to right, top to bottom). docs/shop.md explains
+// the prices.
+inline constexpr ShopItem kShopItems[] = {
+    {"Colt", "COLT", 20},     {"Sten", "STEN", 90},         {"Thompso", "THOMPSON", 120},
+    {"Garand", "GARAND", 160}, {"Gun", "GUN M18", 200},      {"Browning", "BROWNING", 280},
+    {"Salud", "SALUD", 50},   {"Municion", "MUNICION", 35}, {"Mascara", "MASCARA", 150},
+};
+
+// The physics layer of the access zone: it touches the player's capsule alone, so a zombie walking
+// through the zone never shows or hides the player's access control.
+inline constexpr int kLayerZonaTienda = 16;
+
+struct ShopHudSpec {
+  // The access zone: the test map's shop corner inside the house by default (a map gives its own
+  // as MapLayout::shopZone).
+  MapZone zona{{-5.5f, 1.25f, -4.5f}, {2.f, 2.5f, 2.f}};
+  // Frames the money prize stays on screen before it is paid (it counts frames, as the shop is
+  // paused while it shows).
+  int framesPanelPrize = 90;
+};
+
+struct ShopHud {
+  Ref<SceneObject> panel;          // the hub's HudTienda
+  Ref<SceneObject> zona;           // the access zone's trigger volume
+  Ref<SceneObject> accesoControl;  // shown while the player stands in the zone
+  Ref<SceneObject> salirControl;
+  Ref<SceneObject> videoBoton;     // the video offer's button
+  Ref<SceneObject> tiempoOferta;   // the video offer's countdown
+  Ref<SceneObject> panelPrize;     // the hub's panelUIPrize
+  Ref<ActiveTienda> oferta;
+};
+
+// Builds the shop under `hud` (the match HUD's canvas) and the access zone into the loaded scene,
+// and binds them to the match hub `game`: sets the hub's HudTienda, textDineroTienda, the nine item
+// buttons and labels, panelUIPrize and textUIPanelPrize. The shop draws over whatever was built
+// under `hud` before it and under whatever comes after, so build it before the pause menu, which
+// must show over an open shop. The game's physics layers must be named (the map does it).
+ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& spec = {});
+
+// Names of the shop's scene objects that tests and the bot look up.
+namespace shop_names {
+inline constexpr const char* kPanel = "HudTienda";
+inline constexpr const char* kZona = "ZonaTienda";
+inline constexpr const char* kAcceso = "IconTienda";
+inline constexpr const char* kSalir = "SalirTienda";
+inline constexpr const char* kVideo = "VideoTienda";
+inline constexpr const char* kTiempo = "TiempoTienda";
+inline constexpr const char* kPanelPrize = "PanelPrize";
+// An item's button is "Boton" + its item name ("BotonThompso").
+inline constexpr const char* kBotonPrefijo = "Boton";
+}  // namespace shop_names
+
+}  // namespace asedio
