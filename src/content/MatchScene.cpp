@@ -5,7 +5,14 @@
 
 #include "content/GameLayers.h"
 #include "content/Sounds.h"
+#include "content/BlackMarketHud.h"
 #include "content/MapGeometry.h"
+#include "content/OnlineServices.h"
+#include "content/PauseMenu.h"
+#include "content/RadiationHud.h"
+#include "content/ResultsPanel.h"
+#include "content/ShopHud.h"
+#include "content/WeaponCatalogue.h"
 #include "content/UiBuild.h"
 #include "content/ZombieTemplates.h"
 #include "horde/DistanciaVentana.h"
@@ -86,9 +93,8 @@ void buildMatchScene(World& world, const MapLayout& map) {
   Text& dinero = makeLabel(world, hud, "TextDinero", "100", {0.05f, 0.92f}, {0.f, 0.f}, 32, {1.f, 0.9f, 0.3f, 1.f});
   FundidoTexto& banner = makeFadingText(world, hud, match_names::kWaveBanner, "NEXT WAVE", {1.f, 0.2f, 0.1f, 1.f});
   FundidoTexto& gameOver = makeFadingText(world, hud, match_names::kGameOver, "GAME OVER", {0.8f, 0.f, 0.f, 1.f});
-  SceneObject& panelScore = makePanel(world, hud, match_names::kPanelScore, {0.f, 0.f, 0.f, 0.85f});
-  auto& score = panelScore.addComponent<Score>();
-  panelScore.setActive(false);
+  SceneObject& panelScore = buildResultsPanel(world, hud);
+  auto* score = panelScore.getComponent<Score>();
   gameOver.panelScore = &panelScore;
 
   Image& barImage = makeImage(world, hud, "BarraSalud", {0.05f, 0.05f}, {0.f, 0.f}, {220.f, 28.f});
@@ -124,13 +130,25 @@ void buildMatchScene(World& world, const MapLayout& map) {
   health.cameraPlayer = player.camera;
 
   // ---- match hub ----
+  std::shared_ptr<AudioMixer> mixer = addSettingsObject(world);
+  addOnlineServices(world);
   SceneObject& hub = world.createObject(match_names::kGameManager);
   hub.addComponent<ManagerWepaons>();
   auto& game = hub.addComponent<GameManager>();
   game.nombreMapa = map.nombreMapa;
   game.textDinero = &dinero;
-  game.scoreGame = &score;
+  game.scoreGame = score;
   game.playerHealth = &health;
+  game.audioMixer = mixer;
+
+  // ---- weapons, shops, radiation and the pause menu; later panels draw over earlier ones ----
+  addShootingToMatch(world, hud, *player.root, *player.camera, hub);
+  buildRadiationHud(world, hud, game, *player.root);
+  buildShopHud(world, hud, game, {map.shopZone});
+  BlackMarketHudSpec blackMarket;
+  blackMarket.zona = map.blackMarketZone;
+  buildBlackMarketHud(world, hud, game, blackMarket);
+  buildPauseMenu(world, hud, game);
 
   // ---- wave director ----
   EffectTemplates effects = makeEffectTemplates(world);

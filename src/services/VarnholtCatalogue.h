@@ -1,0 +1,11 @@
+// The game's achievements and leaderboards as the games service's console lists them.
+#pragma once
+
+#include "platform/providers/GameServices.h"
+
+namespace asedio {
+
+// Every ScoreVarnholt achievement (in that order, the hidden one marked) and both leaderboards.
+GamesCatalogue varnholtCatalogue();
+
+}  // namespace asedio
