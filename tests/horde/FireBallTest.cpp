@@ -1,9 +1,12 @@
 // Monk fire: fireballs reach their target point 1 / speed seconds after the shot whatever the
-// distance, keep their line, vanish on scenery and hurt the player; and the monk's smoke.
+// distance, keep their line, vanish on scenery and hurt the player within the player's protection
+// time; the game's own monk and fireball templates; and the monk's smoke.
 #include <ostream>
 
 #include <gtest/gtest.h>
 
+#include "content/GameLayers.h"
+#include "content/ZombieTemplates.h"
 #include "horde/HordeWorld.h"
 
 namespace asedio::test {
@@ -105,6 +108,22 @@ TEST_F(FireBallTest, DamageIsTheBallsOwn) {
   EXPECT_EQ(w.hitsTaken(), 3);
 }
 
+TEST_F(FireBallTest, ABallWithinThePlayersProtectionTimeIsSpentWithoutHarm) {
+  w.addPlayer({5.f, 0.f, 0.f});
+  w.playerHealth->tiempoProteccion = 1.5f;
+  w.seconds(2.f);  // past the match's opening protection
+  shoot();
+  w.seconds(0.5f);
+  shoot();
+  w.seconds(1.f);
+  EXPECT_EQ(w.hitsTaken(), 1) << "the second ball landed 0.5 s after the first";
+  EXPECT_EQ(w.countNamed("FireBall"), 0) << "both balls are gone";
+  w.seconds(0.2f);
+  shoot();
+  w.seconds(1.f);
+  EXPECT_EQ(w.hitsTaken(), 2) << "1.7 s after the first hit, the protection is over";
+}
+
 TEST_F(FireBallTest, SceneryStopsTheBallWithoutHurtingAnyone) {
   w.addPlayer({8.f, 0.f, 0.f});
   SceneObject& wall = w.world.createObject("Muro");
@@ -146,6 +165,31 @@ TEST_F(FireBallTest, NoTemplateNoShot) {
   fire->Fire(w.player, {}, {5.f, 0.f, 0.f});
   w.physicsTicks(1);
   EXPECT_EQ(w.countNamed("FireBall"), 0);
+}
+
+// The match scene's monk throws the match scene's fireball: it leaves the monk's own colliders
+// behind, flies at the default 1.5 and costs the player the default single point.
+TEST(GameFireball, TheMonkTemplatesBallLeavesItsThrowerAndHurtsThePlayerOnce) {
+  HordeWorld w;
+  nameGameLayers(w.world);
+  w.addMap(false);
+  w.addPlayer({6.f, 0.f, 0.f});
+  const EffectTemplates effects = makeEffectTemplates(w.world);
+  const FireBall& plantilla = *effects.fireball->getComponent<FireBall>();
+  EXPECT_EQ(plantilla.speed, 1.5f);
+  EXPECT_EQ(plantilla.daño, 1);
+
+  SceneObject& monk = w.spawnZombie(makeZombieTemplate(w.world, zombiMonjeLook(), effects), {0.f, 0.f, 0.f});
+  FireMonje& fire = *monk.getComponent<FireMonje>();
+  fire.Fire(w.player, monk.transform().position(), w.player->transform().position() - monk.transform().position());
+  std::vector<SceneObject*> balls = w.named(effects.fireball->name);
+  ASSERT_EQ(balls.size(), 1u);
+  Ref<SceneObject> ball(balls.front());
+  w.physicsTicks(10);
+  ASSERT_TRUE(ball) << "its own monk is no touch";
+  w.seconds(1.f);
+  EXPECT_FALSE(ball);
+  EXPECT_EQ(w.hitsTaken(), 1);
 }
 
 TEST(HumoZombiMonje, SmokeAppearsOneMetreAboveTheMonkTurnedAsTheMonkIs) {
