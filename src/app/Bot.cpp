@@ -154,7 +154,7 @@ void Bot::inputStep() {
   bool automatic = false;
   float range = 100.f;
   if (auto* weapons = world_.findFirst<ManagerWepaons>()) {
-    if (auto held = weapons->IsWeaponPrimary ? weapons->armaPrincipal : weapons->armaSecundaria) {
+    if (auto held = weapons->GetArmaJugador()) {
       automatic = held->IsAutomatica;
       range = held->range;
     }

@@ -23,7 +23,10 @@
 #include "match/Score.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "platform/kit/Crosshair.h"
 #include "platform/kit/FirstPersonController.h"
+#include "platform/kit/TouchController.h"
+#include "platform/kit/TouchInput.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Canvas.h"
@@ -140,6 +143,10 @@ void buildMatchScene(World& world, const MapLayout& map) {
   game.scoreGame = score;
   game.playerHealth = &health;
   game.audioMixer = mixer;
+  // The kit's touch look, touch movement and crosshair, which the settings drive.
+  game.playerControl = &player.root->addComponent<TouchInput>();
+  game.controllerTouch = &world.createObject("ControlTactil").addComponent<TouchController>();
+  game.miraAutoApuntado = &world.createObject("Mira").addComponent<Crosshair>();
 
   // ---- weapons, shops, radiation and the pause menu; later panels draw over earlier ones ----
   addShootingToMatch(world, hud, *player.root, *player.camera, hub);

@@ -24,7 +24,6 @@ namespace {
 
 namespace names = results_names;
 
-constexpr const char* kMenuClip = "boton";
 constexpr const char* kLeaderboard = "CgkI8sKm4ZgREAIQAQ";
 
 struct Counters {
@@ -48,7 +47,7 @@ class ResultsMatch {
     w.system<Providers>().setGameServices(std::move(fake));
     match.addSettings();
     if (withServices) match.addServices(true);
-    hub = &match.addHub("Cuartel", [&](GameManager& h) {
+    match.addHub("Cuartel", [&](GameManager& h) {
       h._scorePlayer = counters.score;
       h._deadsZombi = counters.kills;
       h.dinero = counters.money;
@@ -57,6 +56,7 @@ class ResultsMatch {
     hud = &makeCanvas(w, "HUD");
     panel = &buildResultsPanel(w, *hud);
     results = panel->getComponent<Score>();
+    menuClip = results->clipSonidoMenu->name;
     w.step();
   }
 
@@ -81,7 +81,8 @@ class ResultsMatch {
 
   double elapsed() const { return match.world.time().timeAsDouble() - openedAt; }
   bool saved() { return match.world.prefs().hasKey("Volumen Sound"); }
-  int sounds() { return match.world.system<AudioSystem>().startedCount(kMenuClip); }
+  // Plays of the panel's menu sound so far.
+  int sounds() { return match.world.system<AudioSystem>().startedCount(menuClip); }
   // Scores that reached the games service, in the order sent.
   std::vector<std::int64_t> submitted() const {
     std::vector<std::int64_t> values;
@@ -99,10 +100,10 @@ class ResultsMatch {
 
   MatchTestWorld match;
   FakeGameServices* bridge = nullptr;
-  GameManager* hub = nullptr;
   SceneObject* hud = nullptr;
   Ref<SceneObject> panel;
   Ref<Score> results;
+  std::string menuClip;
   double openedAt = 0.0;
   std::vector<double> menuLoads;
 };
