@@ -37,7 +37,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   registerGameScenes(world, maps);
 
   MatchReport report;
-  report.map = options.map.value_or("Cuartel");
+  report.map = options.map.value_or("Pueblo");
   report.seed = options.seed;
   world.loadSceneNow(*sceneOfMap(report.map));
   if (options.bot) world.system<Bot>();

@@ -10,7 +10,7 @@ namespace asedio {
 // Game seconds a headless run lasts when no limit is given.
 inline constexpr double kDefaultHeadlessSeconds = 600.0;
 
-// Plays a match on `maps` (the scene of --map, Cuartel by default) until the player dies or the limit.
+// Plays a match on `maps` (the scene of --map, Pueblo by default) until the player dies or the limit.
 MatchReport runHeadless(const Options& options, const GameMaps& maps);
 
 }  // namespace asedio
