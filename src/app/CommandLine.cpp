@@ -1,6 +1,7 @@
 // Command-line parsing with CLI11, and the per-user data folder.
 #include "app/CommandLine.h"
 
+#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -32,6 +33,8 @@ std::string oneLine(std::string text) {
 
 }  // namespace
 
+bool isMapFile(const std::string& map) { return map.size() > 5 && map.substr(map.size() - 5) == ".json"; }
+
 ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out, std::string& err) {
   ParseResult result;
   Options& o = result.options;
@@ -39,8 +42,16 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   app.set_version_flag("--version", std::string("asedio ") + ASEDIO_VERSION);
 
   std::string report = "text";
-  app.add_option("--map", o.map, "Map to play: Pueblo, Cuartel or Cloacas")
-      ->check(CLI::IsMember({"Pueblo", "Cuartel", "Cloacas"}, CLI::ignore_case));
+  app.add_option("--map", o.map, "Map to play: Pueblo, Cuartel, Cloacas, or a map file (FILE.json)")
+      ->check(CLI::Validator(
+          [](std::string& v) -> std::string {
+            if (v.size() > 5 && v.substr(v.size() - 5) == ".json") return {};
+            std::string lower;
+            for (char c : v) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (lower == "pueblo" || lower == "cuartel" || lower == "cloacas") return {};
+            return v + " is not Pueblo, Cuartel, Cloacas or a .json map file";
+          },
+          "MAP"));
   app.add_option("--data-dir", o.dataDir, "Folder for preferences, services, analytics and screenshots");
   app.add_option("--seed", o.seed, "Seed of the world's random generator");
   auto* windowed = app.add_flag("--windowed", o.windowed, "Start in a window");
@@ -67,7 +78,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
     result.exitCode = 2;
     return result;
   }
-  if (o.map) {
+  if (o.map && !isMapFile(*o.map)) {
     // Canonical spelling whatever case was typed.
     static const std::map<std::string, std::string> names{{"pueblo", "Pueblo"}, {"cuartel", "Cuartel"}, {"cloacas", "Cloacas"}};
     std::string lower;

@@ -32,6 +32,9 @@ struct ParseResult {
 // writes one line naming it to `err` and exits 2.
 ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out, std::string& err);
 
+// True when --map names a map file rather than one of the three maps.
+bool isMapFile(const std::string& map);
+
 // Where preferences, the local services database, analytics and screenshots go.
 std::string defaultDataDir();
 

@@ -2,6 +2,9 @@
 #include "app/HeadlessRun.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include <unistd.h>
 
 #include "app/Bot.h"
 #include "content/GameScenes.h"
@@ -46,6 +49,9 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   // Frame count decided up front: summing float steps would drift a frame either way.
   auto frames = static_cast<std::int64_t>(std::llround(limit / static_cast<double>(config.frameStep)));
   bool died = false;
+  // On a terminal, one line per wave shows the match going; pipes and files get the report alone.
+  const bool progress = isatty(STDERR_FILENO) == 1;
+  int shownWave = 1;
   for (std::int64_t i = 0; i < frames && !world.quitRequested(); ++i) {
     world.step();
     PlayerHealth* health = world.findFirst<PlayerHealth>(true);
@@ -54,6 +60,11 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
       break;
     }
     readMatch(world, report);
+    if (progress && report.waves != shownWave) {
+      shownWave = report.waves;
+      std::fprintf(stderr, "wave %d at %.0f s: %d kills, %d money\n", report.waves, world.time().timeAsDouble(),
+                   report.kills, report.money);
+    }
   }
   readMatch(world, report);
   report.frames = world.time().frameCount();

@@ -6,6 +6,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "content/MapFile.h"
 
 int main(int argc, char** argv) {
   std::string out, err;
@@ -21,6 +22,19 @@ int main(int argc, char** argv) {
   if (!maps) {
     std::fprintf(stderr, "asedio: %s\n", mapError.c_str());
     return 2;
+  }
+  if (options.map && asedio::isMapFile(*options.map)) {
+    // A player's own map takes the place of the shipped map of the same name.
+    asedio::MapLoadResult own = asedio::loadMapFile(*options.map);
+    if (!own.layout) {
+      std::fprintf(stderr, "asedio: %s\n", own.error.c_str());
+      return 2;
+    }
+    options.map = own.layout->nombreMapa;
+    asedio::MapLayout& slot = own.layout->nombreMapa == "Pueblo"    ? maps->pueblo
+                              : own.layout->nombreMapa == "Cuartel" ? maps->cuartel
+                                                                    : maps->cloacas;
+    slot = std::move(*own.layout);
   }
   bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (!options.headless) {
