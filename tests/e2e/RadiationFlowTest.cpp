@@ -74,18 +74,20 @@ class RadiationFlow : public ::testing::Test {
   }
 
   // Aims at the zombie's body and fires single shots until it is blown apart (or 3 s pass).
-  bool burst(EnemyHealth& zombie) {
+  bool burst(EnemyHealth& target) {
+    // A burst zombie is removed at its next physics tick: hold it weakly.
+    Ref<EnemyHealth> zombie(target);
     VirtualInput& input = m.world.virtualInput();
-    for (int frame = 0; frame < 180 && !zombie.IsDestroy(); ++frame) {
+    for (int frame = 0; frame < 180 && zombie && !zombie->IsDestroy(); ++frame) {
       const glm::vec3 eye = camera().transform().position();
-      const glm::vec3 d = zombie.object().findChild("BodyZombi")->transform().position() - eye;
+      const glm::vec3 d = zombie->object().findChild("BodyZombi")->transform().position() - eye;
       m.player().getComponent<FirstPersonController>()->setLook(
           glm::degrees(std::atan2(d.x, d.z)), glm::degrees(std::atan2(d.y, std::sqrt(d.x * d.x + d.z * d.z))));
       input.setDeviceButton("Fire1", frame % 4 < 2);
       m.world.step();
     }
     input.setDeviceButton("Fire1", false);
-    return zombie.IsDestroy();
+    return !zombie || zombie->IsDestroy();
   }
 };
 

@@ -85,7 +85,13 @@ TEST(AdsAdmob, WithoutAnAppIdInterstitialsAreOffForTheRun) {
 TEST(AdsAdmob, ALaterCopyRemovesItselfWithoutTouchingTheSdk) {
   AdsWorld w;
   AdsAdmob& first = w.addAds();
-  Ref<SceneObject> second = &w.addAds(kApp, false, "AdsAdmob (2)").object();
+  // The copy removes itself during the step that creates it: hold it weakly from the start.
+  SceneObject& copy = w.world.createObject("AdsAdmob (2)");
+  Ref<SceneObject> second(copy);
+  auto& ads = copy.addComponent<AdsAdmob>();
+  ads.idApp = kApp;
+  ads.idAdsIntersticial = kUnit;
+  w.world.step();
   w.world.step();
   EXPECT_FALSE(second);
   EXPECT_EQ(AdsAdmob::instanceAdsAdmob.get(), &first);

@@ -62,7 +62,11 @@ TEST(SocialGooglePlay, ALaterCopyRemovesItselfAndChecksNothing) {
   ServicesWorld w;
   w.games->lastAccount = GamesAccount{"local-ana", "Ana"};
   SocialGooglePlay& first = w.addClient();
-  Ref<SceneObject> second = &w.addClient("SocialGooglePlay (2)").object();
+  // The copy removes itself during the step that creates it: hold it weakly from the start.
+  SceneObject& copy = w.world.createObject("SocialGooglePlay (2)");
+  Ref<SceneObject> second(copy);
+  copy.addComponent<SocialGooglePlay>();
+  w.world.step();
   w.world.step();
   EXPECT_FALSE(second);
   EXPECT_EQ(SocialGooglePlay::instanceSocialGooglePlay.get(), &first);
