@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/ShopHud.h"
 #include "horde/EnemyHealth.h"
+#include "match/GameManager.h"
 #include "horde/MovimientoZombi.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"
@@ -12,6 +14,8 @@
 #include "platform/kit/FirstPersonController.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "player/ManagerWepaons.h"
 #include "player/PlayerHealth.h"
 
@@ -130,6 +134,87 @@ void Bot::feedFire(bool wanted, bool automatic) {
   input.setDeviceButton(kFire1, hold);
 }
 
+int priceOf(const std::string& item) {
+  for (const ShopItem& i : kShopItems) {
+    if (item == i.nombre) return i.precio;
+  }
+  return 1 << 30;
+}
+
+// What the bot would buy now, best first: a better gun, health when hurt, the mask, ammunition.
+std::vector<std::string> Bot::wishList() const {
+  std::vector<std::string> wants;
+  auto* game = world_.findFirst<GameManager>(true);
+  auto* weapons = world_.findFirst<ManagerWepaons>(true);
+  auto* health = world_.findFirst<PlayerHealth>(true);
+  if (!game || !weapons || !health) return wants;
+  int money = game->GetDineroPlayer();
+  auto held = weapons->GetArmaJugador();
+  std::string heldName = held ? held->name : "";
+  if (health->live <= health->Maximalive / 2 && money >= priceOf("Salud")) wants.push_back("Salud");
+  for (const char* gun : {"Browning", "Thompso", "Sten"}) {
+    std::string recordName = std::string(gun) == "Thompso" ? "Thonpson" : gun;
+    if (heldName == recordName) break;
+    if (money >= priceOf(gun) + 40) {
+      wants.push_back(gun);
+      break;
+    }
+  }
+  if (!game->IsMask() && money >= priceOf("Mascara") + 150) wants.push_back("Mascara");
+  if (held && held->municion < held->maximaMunicion / 3 && money >= priceOf("Municion")) wants.push_back("Municion");
+  return wants;
+}
+
+bool Bot::pressButton(const char* objectName) {
+  SceneObject* o = world_.findObject(objectName);
+  if (!o) return false;
+  auto* rect = o->getComponent<RectTransform>();
+  if (!rect) return false;
+  world_.system<UiSystem>().click(rect->worldRect().center() * rect->scaleFactor());
+  return true;
+}
+
+bool Bot::shop(FirstPersonController& controller) {
+  auto* game = world_.findFirst<GameManager>(true);
+  if (!game) return false;
+  // In the shop: buy the wish list, then leave.
+  if (game->HudTienda && game->HudTienda->activeInHierarchy()) {
+    if (++framesInShop_ % 6 != 0) return true;  // a beat between taps, as a thumb would
+    std::vector<std::string> wants = wishList();
+    if (!wants.empty() && framesInShop_ < 120) {
+      pressButton((std::string(shop_names::kBotonPrefijo) + wants.front()).c_str());
+      return true;
+    }
+    pressButton(shop_names::kSalir);
+    framesInShop_ = 0;
+    nextShopFrame_ = frame_ + 60 * 20;
+    return true;
+  }
+  if (frame_ < nextShopFrame_ || wishList().empty()) return false;
+  for (MovimientoZombi* z : world_.findAll<MovimientoZombi>()) {
+    if (z->stateZombi == StateZombi::Persiguiendo || z->stateZombi == StateZombi::saltando) return false;
+  }
+  // The shop's control shows while the player stands in its zone: walk there, then tap it.
+  if (pressButton(shop_names::kAcceso)) {
+    ++shopVisits_;
+    return true;
+  }
+  SceneObject* zone = world_.findObject(shop_names::kZona, true);
+  if (!zone) return false;
+  glm::vec3 to = zone->transform().position() - controller.transform().position();
+  to.y = 0.f;
+  if (glm::length(to) < 0.2f) return true;
+  glm::vec3 forward = controller.transform().forward();
+  forward.y = 0.f;
+  if (glm::length(forward) < 1e-4f) return false;
+  forward = glm::normalize(forward);
+  glm::vec3 right = glm::cross(glm::vec3(0, 1, 0), forward);
+  glm::vec3 dir = glm::normalize(to);
+  world_.virtualInput().setDeviceAxis(kHorizontal, glm::dot(dir, right));
+  world_.virtualInput().setDeviceAxis(kVertical, glm::dot(dir, forward));
+  return true;
+}
+
 void Bot::inputStep() {
   ++frame_;
   auto* controller = world_.findFirst<FirstPersonController>();
@@ -140,6 +225,10 @@ void Bot::inputStep() {
   }
   SceneObject* camera = controller->cameraObject.get();
   glm::vec3 eye = camera ? camera->transform().position() : controller->transform().position() + glm::vec3(0, 1.6f, 0);
+  if (shop(*controller)) {
+    feedFire(false, false);
+    return;
+  }
   Target target = chooseTarget(eye);
   float error = 180.f;
   if (target.zombie) {

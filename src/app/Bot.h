@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -27,6 +29,7 @@ class Bot : public WorldSystem {
 
   // What it did, for reports and tests.
   int shotsPressed() const { return shotsPressed_; }
+  int shopVisits() const { return shopVisits_; }
 
  private:
   struct Target {
@@ -39,6 +42,10 @@ class Bot : public WorldSystem {
   void aimAt(FirstPersonController& controller, const glm::vec3& eye, const glm::vec3& point, float& errorDegrees);
   void move(FirstPersonController& controller, const Target& target);
   void feedFire(bool wanted, bool automatic);
+  // Between fights: walk to the weapon shop, buy what the money allows, close it. True while busy.
+  bool shop(FirstPersonController& controller);
+  bool pressButton(const char* objectName);
+  std::vector<std::string> wishList() const;
 
   World& world_;
   bool fireHeld_ = false;
@@ -49,6 +56,9 @@ class Bot : public WorldSystem {
   float lastYaw_ = 0.f;
   float lastPitch_ = 0.f;
   int shotsPressed_ = 0;
+  int shopVisits_ = 0;
+  int framesInShop_ = 0;
+  std::int64_t nextShopFrame_ = 0;
   std::int64_t frame_ = 0;
 };
 
