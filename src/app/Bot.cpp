@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/RadiationHud.h"
 #include "content/ShopHud.h"
 #include "horde/EnemyHealth.h"
 #include "match/GameManager.h"
@@ -215,6 +216,15 @@ bool Bot::shop(FirstPersonController& controller) {
   return true;
 }
 
+// The mask goes on while radiation lasts and comes off after, by its button.
+void Bot::wearMaskInRadiation() {
+  auto* game = world_.findFirst<GameManager>(true);
+  SceneObject* mask = world_.findObject(radiation_names::kMascara, true);
+  if (!game || !mask || !game->IsMask() || frame_ < nextMaskFrame_) return;
+  bool worn = mask->activeInHierarchy();
+  if (game->IsRadiactividad() != worn && pressButton(radiation_names::kBoton)) nextMaskFrame_ = frame_ + 30;
+}
+
 void Bot::inputStep() {
   ++frame_;
   auto* controller = world_.findFirst<FirstPersonController>();
@@ -225,6 +235,7 @@ void Bot::inputStep() {
   }
   SceneObject* camera = controller->cameraObject.get();
   glm::vec3 eye = camera ? camera->transform().position() : controller->transform().position() + glm::vec3(0, 1.6f, 0);
+  wearMaskInRadiation();
   if (shop(*controller)) {
     feedFire(false, false);
     return;

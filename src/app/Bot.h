@@ -3,7 +3,8 @@
 // Each frame, in the input stage, it looks at the match as a player would see it and feeds the
 // virtual look axes, the movement axes and "Fire1" (and presses UI buttons by pointer) — it never
 // calls the game's components to act. It aims at heads, keeps zombies at a distance inside the
-// building, and fires when the sights are on a target in line of sight.
+// building, fires when the sights are on a target in line of sight, shops between fights and wears
+// the gas mask while radiation lasts.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +46,7 @@ class Bot : public WorldSystem {
   // Between fights: walk to the weapon shop, buy what the money allows, close it. True while busy.
   bool shop(FirstPersonController& controller);
   bool pressButton(const char* objectName);
+  void wearMaskInRadiation();
   std::vector<std::string> wishList() const;
 
   World& world_;
@@ -59,6 +61,7 @@ class Bot : public WorldSystem {
   int shopVisits_ = 0;
   int framesInShop_ = 0;
   std::int64_t nextShopFrame_ = 0;
+  std::int64_t nextMaskFrame_ = 0;
   std::int64_t frame_ = 0;
 };
 
