@@ -131,7 +131,7 @@ SceneObject& makeBotonTienda(World& world, SceneObject& shopPanel, GameManager& 
 // The money prize: a backdrop over the whole screen that catches every pointer, so nothing in the
 // shop (or the black market) can be bought, chosen or closed under it, and a sign with the amount
 // that grows in. The sign's clip end pays the prize; it plays on real time, as the shop is paused.
-SceneObject& makePanelPrize(World& world, SceneObject& hud, GameManager& game, const BlackMarketHudSpec& spec) {
+SceneObject& makePanelPrize(World& world, SceneObject& hud, GameManager& game, const BlackMarketHudSpec& options) {
   SceneObject& panel = makePanel(world, hud, names::kPanelPrize, {0.f, 0.f, 0.f, 0.55f});
 
   Image& cartel = makeImage(world, panel, names::kCartelPrize, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 240.f},
@@ -143,8 +143,8 @@ SceneObject& makePanelPrize(World& world, SceneObject& hud, GameManager& game, c
 
   c.addComponent<AnimacionPanelPrize>();
   c.addComponent<ControlPanelPrize>();
-  auto clip = AnimationClip::create("panelPrize", spec.segundosPanelPrize);
-  clip->addEvent<ControlPanelPrize>(spec.segundosPanelPrize, "FinalizaPanel", &ControlPanelPrize::FinalizaPanel);
+  auto clip = AnimationClip::create("panelPrize", options.segundosPanelPrize);
+  clip->addEvent<ControlPanelPrize>(options.segundosPanelPrize, "FinalizaPanel", &ControlPanelPrize::FinalizaPanel);
   auto& player = c.addComponent<UnscaledClipPlayer>();
   player.clip = clip;
   // Each prize grows in from half size; AnimacionPanelPrize does the growing.
@@ -171,7 +171,7 @@ SceneObject& makePanelPrize(World& world, SceneObject& hud, GameManager& game, c
 }  // namespace
 
 BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& game,
-                                   const BlackMarketHudSpec& spec) {
+                                   const BlackMarketHudSpec& options) {
   // Fields first, creation after, as a scene load does; nested inside a load it changes nothing.
   World::BuildScope scope(world);
   BlackMarketHud built;
@@ -224,11 +224,11 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   built.videoBoton = &video.object();
 
   tienda.animacionGun =
-      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionGun, "premio_gunb", spec.segundosPremio);
+      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionGun, "premio_gunb", options.segundosPremio);
   tienda.animacionMiniGun =
-      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionMiniGun, "premio_minigun", spec.segundosPremio);
+      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionMiniGun, "premio_minigun", options.segundosPremio);
   tienda.animacionLaser =
-      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionLaser, "premio_laser", spec.segundosPremio);
+      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionLaser, "premio_laser", options.segundosPremio);
 
   Button& salir = makeControl(world, panel, game, names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
                               &IconActiveTienda::DesactivaTiendaEspecial);
@@ -242,8 +242,8 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   onlyThePlayerTouches(world, kLayerZonaTienda);
   SceneObject& zona = world.createObject(names::kZona);
   zona.layer = kLayerZonaTienda;
-  zona.transform().setPosition(spec.zona.center);
-  zona.addComponent<BoxCollider>(spec.zona.size).setTrigger(true);
+  zona.transform().setPosition(options.zona.center);
+  zona.addComponent<BoxCollider>(options.zona.size).setTrigger(true);
   auto& entrada = zona.addComponent<ActiveTiendaEspecial>();
   entrada.hudTienda = &acceso.object();
   entrada.IconoAtaulAbierto = abierto;
@@ -256,7 +256,7 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   // ---- the shop's way in, and the money prize over the shop ----
   if (game.HudTienda) built.botonTienda = &makeBotonTienda(world, *game.HudTienda, game);
   // Built last, so it draws over the shop and the black market and catches their pointers.
-  built.panelPrize = &makePanelPrize(world, hud, game, spec);
+  built.panelPrize = &makePanelPrize(world, hud, game, options);
   return built;
 }
 

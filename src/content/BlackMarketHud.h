@@ -49,7 +49,7 @@ struct BlackMarketHud {
 // must be named (the map does it). Components are created when the scene's build closes (it opens
 // its own build scope otherwise), so the hub finds the panel's TiendaEspecial at its creation.
 BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& game,
-                                   const BlackMarketHudSpec& spec = {});
+                                   const BlackMarketHudSpec& options = {});
 
 // Names of the black market's scene objects that tests and the bot look up.
 namespace black_market_names {

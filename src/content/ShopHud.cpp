@@ -148,7 +148,7 @@ void onlyThePlayerTouches(World& world, int layer) {
 
 }  // namespace
 
-ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& spec) {
+ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& options) {
   // Fields first, creation after, as a scene load does; nested inside a load it changes nothing.
   World::BuildScope scope(world);
   ShopHud shop;
@@ -209,7 +209,7 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   cantidad.alignment = TextAnchor::MiddleCenter;
   auto& fin = prize.addComponent<FinPanelPrize>();
   fin.gameManager = &game;
-  fin.framesTotal = spec.framesPanelPrize;
+  fin.framesTotal = options.framesPanelPrize;
   prize.setActive(false);
   shop.panelPrize = &prize;
 
@@ -217,8 +217,8 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   onlyThePlayerTouches(world, kLayerZonaTienda);
   SceneObject& zona = world.createObject(shop_names::kZona);
   zona.layer = kLayerZonaTienda;
-  zona.transform().setPosition(spec.zona.center);
-  zona.addComponent<BoxCollider>(spec.zona.size).setTrigger(true);
+  zona.transform().setPosition(options.zona.center);
+  zona.addComponent<BoxCollider>(options.zona.size).setTrigger(true);
   zona.addComponent<AccesoTienda>().hudTienda = &acceso.object();
   // The offer lives on the zone, which is always active: its countdown runs with the shop closed.
   auto& oferta = zona.addComponent<ActiveTienda>();

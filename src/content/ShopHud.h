@@ -60,7 +60,7 @@ struct ShopHud {
 // buttons and labels, panelUIPrize and textUIPanelPrize. The shop draws over whatever was built
 // under `hud` before it and under whatever comes after, so build it before the pause menu, which
 // must show over an open shop. The game's physics layers must be named (the map does it).
-ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& spec = {});
+ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& options = {});
 
 // Names of the shop's scene objects that tests and the bot look up.
 namespace shop_names {

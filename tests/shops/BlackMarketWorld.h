@@ -41,7 +41,7 @@ struct BlackMarketWorld {
   SceneObject* player = nullptr;
   ShopHud shop;
   BlackMarketHud market;
-  BlackMarketHudSpec spec;
+  BlackMarketHudSpec options;
 
   explicit BlackMarketWorld(std::uint64_t seed = 1) : world(configFor(seed)) {
     auto scripted = std::make_unique<ScriptedRewardedVideos>();
@@ -72,7 +72,7 @@ struct BlackMarketWorld {
       game->textDinero = &makeLabel(world, hud, "TextDinero", "100", {0.05f, 0.92f}, {0.f, 0.f});
       addShootingToMatch(world, hud, *player, camera, hub);
       shop = buildShopHud(world, hud, *game);
-      market = buildBlackMarketHud(world, hud, *game, spec);
+      market = buildBlackMarketHud(world, hud, *game, options);
     }
     world.step();
   }
@@ -102,7 +102,7 @@ struct BlackMarketWorld {
     player->transform().setPosition(where);
     world.runFrames(3);
   }
-  void enterZone() { moveTo(spec.zona.center - glm::vec3(0.f, spec.zona.size.y * 0.5f, 0.f)); }
+  void enterZone() { moveTo(options.zona.center - glm::vec3(0.f, options.zona.size.y * 0.5f, 0.f)); }
   void leaveZone() { moveTo(kLejos); }
 
   // A finished black-market video: the draw starts at the next frame.

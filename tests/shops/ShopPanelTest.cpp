@@ -31,9 +31,9 @@ bool within(const SceneObject& o, const SceneObject& root) {
 }
 
 TEST(ShopPanel, ThePlayerInTheZoneSeesTheAccessControlAndAZombieChangesNothing) {
-  ShopHudSpec spec;
-  spec.zona = {{10.f, 1.25f, 0.f}, {2.f, 2.5f, 2.f}};
-  ShopWorld s(spec);
+  ShopHudSpec options;
+  options.zona = {{10.f, 1.25f, 0.f}, {2.f, 2.5f, 2.f}};
+  ShopWorld s(options);
   const glm::vec3 outside{0.f, 0.f, 0.f}, inside{10.f, 0.f, 0.f};
   SceneObject& player = body(s, "Player", layers::kPlayer, outside);
   SceneObject& zombie = body(s, "Zombi", layers::kZombi, outside);

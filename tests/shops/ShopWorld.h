@@ -36,7 +36,7 @@ struct ShopWorld {
   PlayerHealth* salud = nullptr;
   ShopHud shop;
 
-  explicit ShopWorld(ShopHudSpec spec = {}) {
+  explicit ShopWorld(ShopHudSpec options = {}) {
     nameGameLayers(world);
     Providers& providers = world.system<Providers>();
     providers.setAnalytics(std::make_unique<RecordingAnalytics>());
@@ -54,7 +54,7 @@ struct ShopWorld {
       hub->textDinero = &makeLabel(world, hudCanvas(), "TextDinero", "100", {0.05f, 0.92f}, {0.f, 0.f});
       hub->iconMascara = &world.createObject("IconMascara");
       hub->iconCambioArmar = &world.createObject("IconCambioArma");
-      shop = buildShopHud(world, hudCanvas(), *hub, spec);
+      shop = buildShopHud(world, hudCanvas(), *hub, options);
     }
     world.step();  // the catalogue equips the Colt before its first tick
   }
