@@ -1,5 +1,6 @@
 // The prefs.db file: schema checks, row decoding and the one-transaction write.
 #include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -22,32 +23,9 @@ constexpr int kTypeString = 3;
 // Another copy of the game may be in the middle of a save; wait for it rather than fail at once.
 constexpr int kBusyTimeoutMs = 2000;
 
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
+using Statement = SqliteStatement;
 
-  bool prepared() const { return rc_ == SQLITE_OK; }
-  int prepareCode() const { return rc_; }
-  sqlite3_stmt* get() const { return stmt_; }
-  int step() const { return sqlite3_step(stmt_); }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_;
-};
-
-// Runs one constant statement that takes no parameters and returns no rows we need.
-int run(sqlite3* db, const char* sql) {
-  Statement statement(db, sql);
-  if (!statement.prepared()) return statement.prepareCode();
-  int rc;
-  while ((rc = statement.step()) == SQLITE_ROW) {
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
+int run(sqlite3* db, const char* sql) { return sqliteRun(db, sql); }
 
 // Log lines stay one line and readable whatever bytes a damaged file hands us.
 std::string printable(std::string_view text) {

@@ -1,5 +1,6 @@
 // games.db: opening and checking it, moving a damaged one aside, and the offline service's records.
 #include "platform/providers/GamesDatabase.h"
+#include "platform/prefs/SqliteStatement.h"
 
 #include <sqlite3.h>
 
@@ -39,40 +40,9 @@ constexpr std::array<SchemaObject, 4> kSchema{{
     {"index", "scores_by_board", "CREATE INDEX scores_by_board ON scores(leaderboard, score DESC)"},
 }};
 
-class Statement {
- public:
-  Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-  ~Statement() { sqlite3_finalize(stmt_); }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
+using Statement = SqliteStatement;
 
-  bool prepared() const { return rc_ == SQLITE_OK; }
-  int prepareCode() const { return rc_; }
-  sqlite3_stmt* get() const { return stmt_; }
-  int step() const { return sqlite3_step(stmt_); }
-  void bind(int index, const std::string& text) const {
-    sqlite3_bind_text64(stmt_, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-  }
-  void bind(int index, std::int64_t value) const { sqlite3_bind_int64(stmt_, index, value); }
-  std::string text(int column) const {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
-    return t ? std::string(t, static_cast<std::size_t>(sqlite3_column_bytes(stmt_, column))) : std::string();
-  }
-  std::int64_t integer(int column) const { return sqlite3_column_int64(stmt_, column); }
-
- private:
-  sqlite3_stmt* stmt_ = nullptr;
-  int rc_;
-};
-
-int run(sqlite3* db, const char* sql) {
-  Statement statement(db, sql);
-  if (!statement.prepared()) return statement.prepareCode();
-  int rc;
-  while ((rc = statement.step()) == SQLITE_ROW) {
-  }
-  return rc == SQLITE_DONE ? SQLITE_OK : rc;
-}
+int run(sqlite3* db, const char* sql) { return sqliteRun(db, sql); }
 
 // Log lines stay one line and readable whatever bytes a damaged file hands us.
 std::string printable(std::string_view text) {
