@@ -99,16 +99,6 @@ SceneObject& makeAnimacionPremio(World& world, SceneObject& panel, TiendaEspecia
   return o;
 }
 
-// The zone's layer touches the player's capsule alone, so a zombie walking through never shows or
-// hides the player's access control (the shop's zone uses the same layer).
-void onlyThePlayerTouches(World& world, int layer) {
-  world.layers().setName(layer, "ZonaTienda");
-  PhysicsWorld& physics = world.system<PhysicsWorld>();
-  for (int other = 0; other < Layers::kCount; ++other) {
-    if (other != layers::kPlayer) physics.setLayersCollide(layer, other, false);
-  }
-}
-
 // The shop's way into the black market: an item button like the others, at price 0.
 SceneObject& makeBotonTienda(World& world, SceneObject& shopPanel, GameManager& game) {
   Button& button = makeButton(world, shopPanel, names::kBotonTienda, "MERCADO NEGRO", {0.86f, 0.1f}, {260.f, 80.f},
@@ -239,7 +229,10 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   game.HudTiendaEspecial = &panel;
 
   // ---- the access zone in the map ----
-  onlyThePlayerTouches(world, kLayerZonaTienda);
+  // The zone's layer touches the player's capsule alone, so a zombie walking through never shows or
+  // hides the player's access control.
+  world.layers().setName(kLayerZonaTienda, "ZonaTienda");
+  touchesOnlyThePlayer(world, kLayerZonaTienda);
   SceneObject& zona = world.createObject(names::kZona);
   zona.layer = kLayerZonaTienda;
   zona.transform().setPosition(options.zona.center);

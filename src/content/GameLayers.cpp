@@ -6,6 +6,13 @@
 
 namespace asedio {
 
+void touchesOnlyThePlayer(World& world, int layer) {
+  PhysicsWorld& physics = world.system<PhysicsWorld>();
+  for (int other = 0; other < Layers::kCount; ++other) {
+    if (other != layers::kPlayer) physics.setLayersCollide(layer, other, false);
+  }
+}
+
 void nameGameLayers(World& world) {
   Layers& l = world.layers();
   l.setName(layers::kEscenario, "Escenario");
@@ -19,9 +26,7 @@ void nameGameLayers(World& world) {
 
   PhysicsWorld& physics = world.system<PhysicsWorld>();
   // The attack volume hears the player alone, so another zombie walking through it changes nothing.
-  for (int other = 0; other < Layers::kCount; ++other) {
-    if (other != layers::kPlayer) physics.setLayersCollide(layers::kAtaque, other, false);
-  }
+  touchesOnlyThePlayer(world, layers::kAtaque);
   // Windows and zones count whole bodies: the capsules of players and zombies, not the hit boxes.
   for (int hitBox : {layers::kHeadZombi, layers::kBodyZombi, layers::kEffects, layers::kEscenario}) {
     physics.setLayersCollide(layers::kTriggers, hitBox, false);

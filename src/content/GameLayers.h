@@ -16,6 +16,9 @@ inline constexpr int kEffects = 14;    // coins, fireballs and effects
 inline constexpr int kAtaque = 15;     // a zombie's attack volume: touches the player only
 }  // namespace layers
 
+// Makes `layer` touch the player's capsule and nothing else (attack volumes, shop zones).
+void touchesOnlyThePlayer(World& world, int layer);
+
 // Names the layers above in the world's layer table and sets which of them touch (idempotent).
 void nameGameLayers(World& world);
 

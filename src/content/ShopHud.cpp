@@ -138,14 +138,6 @@ Button& makeControl(World& world, SceneObject& parent, GameManager& game, const 
   return button;
 }
 
-void onlyThePlayerTouches(World& world, int layer) {
-  world.layers().setName(layer, "ZonaTienda");
-  PhysicsWorld& physics = world.system<PhysicsWorld>();
-  for (int other = 0; other < Layers::kCount; ++other) {
-    if (other != layers::kPlayer) physics.setLayersCollide(layer, other, false);
-  }
-}
-
 }  // namespace
 
 ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& options) {
@@ -214,7 +206,10 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   shop.panelPrize = &prize;
 
   // ---- the access zone in the map ----
-  onlyThePlayerTouches(world, kLayerZonaTienda);
+  // The zone's layer touches the player's capsule alone, so a zombie walking through never shows or
+  // hides the player's access control.
+  world.layers().setName(kLayerZonaTienda, "ZonaTienda");
+  touchesOnlyThePlayer(world, kLayerZonaTienda);
   SceneObject& zona = world.createObject(shop_names::kZona);
   zona.layer = kLayerZonaTienda;
   zona.transform().setPosition(options.zona.center);
