@@ -229,14 +229,7 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   game.HudTiendaEspecial = &panel;
 
   // ---- the access zone in the map ----
-  // The zone's layer touches the player's capsule alone, so a zombie walking through never shows or
-  // hides the player's access control.
-  world.layers().setName(kLayerZonaTienda, "ZonaTienda");
-  touchesOnlyThePlayer(world, kLayerZonaTienda);
-  SceneObject& zona = world.createObject(names::kZona);
-  zona.layer = kLayerZonaTienda;
-  zona.transform().setPosition(options.zona.center);
-  zona.addComponent<BoxCollider>(options.zona.size).setTrigger(true);
+  SceneObject& zona = makePlayerZone(world, names::kZona, kLayerZonaTienda, options.zona.center, options.zona.size);
   auto& entrada = zona.addComponent<ActiveTiendaEspecial>();
   entrada.hudTienda = &acceso.object();
   entrada.IconoAtaulAbierto = abierto;

@@ -2,6 +2,7 @@
 #include "content/GameLayers.h"
 
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace asedio {
@@ -11,6 +12,16 @@ void touchesOnlyThePlayer(World& world, int layer) {
   for (int other = 0; other < Layers::kCount; ++other) {
     if (other != layers::kPlayer) physics.setLayersCollide(layer, other, false);
   }
+}
+
+SceneObject& makePlayerZone(World& world, const char* name, int layer, glm::vec3 center, glm::vec3 size) {
+  world.layers().setName(layer, "ZonaTienda");
+  touchesOnlyThePlayer(world, layer);
+  SceneObject& zone = world.createObject(name);
+  zone.layer = layer;
+  zone.transform().setPosition(center);
+  zone.addComponent<BoxCollider>(size).setTrigger(true);
+  return zone;
 }
 
 void nameGameLayers(World& world) {

@@ -206,14 +206,7 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   shop.panelPrize = &prize;
 
   // ---- the access zone in the map ----
-  // The zone's layer touches the player's capsule alone, so a zombie walking through never shows or
-  // hides the player's access control.
-  world.layers().setName(kLayerZonaTienda, "ZonaTienda");
-  touchesOnlyThePlayer(world, kLayerZonaTienda);
-  SceneObject& zona = world.createObject(shop_names::kZona);
-  zona.layer = kLayerZonaTienda;
-  zona.transform().setPosition(options.zona.center);
-  zona.addComponent<BoxCollider>(options.zona.size).setTrigger(true);
+  SceneObject& zona = makePlayerZone(world, shop_names::kZona, kLayerZonaTienda, options.zona.center, options.zona.size);
   zona.addComponent<AccesoTienda>().hudTienda = &acceso.object();
   // The offer lives on the zone, which is always active: its countdown runs with the shop closed.
   auto& oferta = zona.addComponent<ActiveTienda>();
