@@ -89,6 +89,52 @@ class Reader {
   static std::string index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 };
 
+// The map's extent: the scenery's boxes (turned boxes by their farthest corner) with a metre to spare.
+struct MapBounds {
+  glm::vec3 min{1e9f};
+  glm::vec3 max{-1e9f};
+
+  explicit MapBounds(const std::vector<SceneryBox>& scenery) {
+    for (const SceneryBox& b : scenery) {
+      glm::vec3 half = b.size * 0.5f;
+      if (std::fmod(std::abs(b.yaw), 180.f) != 0.f) half.x = half.z = std::sqrt(half.x * half.x + half.z * half.z);
+      min = glm::min(min, b.center - half);
+      max = glm::max(max, b.center + half);
+    }
+    min -= glm::vec3(1.f);
+    max += glm::vec3(1.f);
+  }
+  bool contains(const glm::vec3& p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
+  std::string describe() const {
+    auto range = [](const char* axis, float a, float b) {
+      std::ostringstream o;
+      o << axis << " from " << a << " to " << b;
+      return o.str();
+    };
+    return "a position inside the map's scenery (" + range("x", min.x, max.x) + ", " + range("y", min.y, max.y) + ", " +
+           range("z", min.z, max.z) + ")";
+  }
+};
+
+// Everything placed in the map must stand within its scenery: a zone or route point out in the void
+// would be unreachable (a shop nobody can open, a zombie that never arrives).
+void checkInsideMap(const MapLayout& m) {
+  MapBounds bounds(m.scenery);
+  auto check = [&](const glm::vec3& p, const std::string& path) {
+    if (!bounds.contains(p)) throw MapError{path, bounds.describe()};
+  };
+  check(m.playerStart.position, "playerStart.position");
+  for (std::size_t i = 0; i < m.windows.size(); ++i) check(m.windows[i].center, Reader::index("windows", i) + ".center");
+  for (std::size_t i = 0; i < m.routes.size(); ++i) {
+    std::string p = Reader::index("routes", i);
+    check(m.routes[i].salida.position, p + ".salida.position");
+    check(m.routes[i].intermedio.position, p + ".intermedio.position");
+    if (m.routes[i].entrada) check(m.routes[i].entrada->position, p + ".entrada.position");
+  }
+  check(m.shopZone.center, "shopZone.center");
+  check(m.blackMarketZone.center, "blackMarketZone.center");
+}
+
 MapLayout readLayout(const Json& doc) {
   Reader r;
   r.requireObject(doc, "(document)");
@@ -143,7 +189,8 @@ MapLayout readLayout(const Json& doc) {
     MapRoute route;
     route.salida = r.point(r.field(rt, p, "salida"), Reader::join(p, "salida"));
     route.intermedio = r.point(r.field(rt, p, "intermedio"), Reader::join(p, "intermedio"));
-    if (const Json* e = r.optionalField(rt, "entrada")) route.entrada = r.point(*e, Reader::join(p, "entrada"));
+    // A map's route always leads to a window: without its entrance a zombie would chase from the yard.
+    route.entrada = r.point(r.field(rt, p, "entrada"), Reader::join(p, "entrada"));
     m.routes.push_back(route);
   }
 
@@ -162,6 +209,7 @@ MapLayout readLayout(const Json& doc) {
     optInt("MaxZombisEspeciales", m.director.MaxZombisEspeciales, 1, 100);
     optInt("fasesParaEspecial", m.director.fasesParaEspecial, -1, 1000);
   }
+  checkInsideMap(m);
   return m;
 }
 

@@ -41,7 +41,9 @@ struct MapWindow {
 struct MapRoute {
   MapPoint salida;
   MapPoint intermedio;
-  std::optional<MapPoint> entrada;  // none: the zombie chases the player straight after Intermedio
+  // Map files always give it; maps made in code may leave it out (the zombie then chases the player
+  // straight after Intermedio).
+  std::optional<MapPoint> entrada;
 };
 
 // A box-shaped zone the player walks into (the weapon shop's access, the black market's).

@@ -81,6 +81,12 @@ TEST(MapFiles, ABadFieldIsRefusedWithItsPathAndWhatWasExpected) {
       {"zone", [](auto& j) { j["shopZone"].erase("size"); }, "shopZone.size", "a value"},
       {"director", [](auto& j) { j["director"] = {{"MaxZombisNormales", 0}}; }, "director.MaxZombisNormales",
        "from 1 to 100"},
+      {"route without its entrance", [](auto& j) { j["routes"][3].erase("entrada"); }, "routes[3].entrada",
+       "a value"},
+      {"zone outside the map", [](auto& j) { j["blackMarketZone"]["center"] = {400, 0, 0}; }, "blackMarketZone.center",
+       "inside the map"},
+      {"route start outside the map", [](auto& j) { j["routes"][1]["salida"]["position"][2] = -900; },
+       "routes[1].salida.position", "inside the map"},
       {"huge number", [](auto& j) { j["playerStart"]["position"][0] = 1e30; }, "playerStart.position[0]", "finite"},
   };
   for (const BadCase& c : cases) {
