@@ -57,8 +57,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   auto* windowed = app.add_flag("--windowed", o.windowed, "Start in a window");
   auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Start full screen");
   windowed->excludes(fullscreen);
+  app.add_flag("--touch", o.touch, "Window mode: the mouse acts as a finger on the touch controls");
+  app.add_option("--input-script", o.inputScript, "Window mode: play scripted input from FILE (for tests)");
   app.add_flag("--headless", o.headless, "Run without a window: fixed frame step, text or JSON report");
   app.add_flag("--bot", o.bot, "Let the bot play the match (without it a headless player stands still)");
+  app.add_option("--bot-skill", o.botSkill, "How well the bot plays: novice, regular or expert")
+      ->check(CLI::IsMember({"novice", "regular", "expert"}));
   app.add_option("--max-game-seconds", o.maxGameSeconds, "Stop a headless run after this much game time")
       ->check(CLI::PositiveNumber);
   app.add_option("--report", report, "Headless report format: text or json")->check(CLI::IsMember({"text", "json"}));

@@ -16,8 +16,11 @@ struct Options {
   std::uint64_t seed = 1;
   bool headless = false;
   bool bot = false;
+  std::string botSkill = "regular";  // "novice", "regular" or "expert"
   bool fullscreen = false;
   bool windowed = false;
+  bool touch = false;       // window mode: the mouse acts as a finger
+  std::string inputScript;  // window mode: scripted input for tests (see app/InputScript.h)
   std::optional<double> maxGameSeconds;
   ReportFormat report = ReportFormat::Text;
 };

@@ -43,7 +43,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   report.map = options.map.value_or("Pueblo");
   report.seed = options.seed;
   world.loadSceneNow(*sceneOfMap(report.map));
-  if (options.bot) world.system<Bot>();
+  if (options.bot) world.system<Bot>(*BotSkill::named(options.botSkill));
 
   double limit = options.maxGameSeconds.value_or(kDefaultHeadlessSeconds);
   // Frame count decided up front: summing float steps would drift a frame either way.

@@ -1,8 +1,10 @@
 // Registering the game's scenes and loading their maps.
 #include "content/GameScenes.h"
 
+#include "content/ConsentScene.h"
 #include "content/MapFile.h"
 #include "content/MatchScene.h"
+#include "content/MenuScene.h"
 #include "content/TestMap.h"
 #include "platform/core/World.h"
 
@@ -42,9 +44,8 @@ GameMaps testGameMaps() {
 }
 
 void registerGameScenes(World& world, const GameMaps& maps) {
-  // The consent and menu scenes are empty until the front end is built.
-  world.registerScene(kSceneConsent, "Consent", [](World&) {});
-  world.registerScene(kSceneMenu, "Menu", [](World&) {});
+  world.registerScene(kSceneConsent, "Consent", [](World& w) { buildConsentScene(w); });
+  world.registerScene(kSceneMenu, "Menu", [](World& w) { buildMenuScene(w); });
   world.registerScene(kScenePueblo, "Pueblo", [map = maps.pueblo](World& w) { buildMatchScene(w, map); });
   world.registerScene(kSceneCuartel, "Cuartel", [map = maps.cuartel](World& w) { buildMatchScene(w, map); });
   world.registerScene(kSceneCloacas, "Cloacas", [map = maps.cloacas](World& w) { buildMatchScene(w, map); });

@@ -11,7 +11,9 @@
 #include "content/PauseMenu.h"
 #include "content/RadiationHud.h"
 #include "content/ResultsPanel.h"
+#include "content/RunSingletons.h"
 #include "content/ShopHud.h"
+#include "content/TouchControlsHud.h"
 #include "content/WeaponCatalogue.h"
 #include "content/UiBuild.h"
 #include "content/ZombieTemplates.h"
@@ -133,8 +135,8 @@ void buildMatchScene(World& world, const MapLayout& map) {
   health.cameraPlayer = player.camera;
 
   // ---- match hub ----
-  std::shared_ptr<AudioMixer> mixer = addSettingsObject(world);
-  addOnlineServices(world);
+  // None of them when the run has them already (a match after the consent scene and the menu).
+  std::shared_ptr<AudioMixer> mixer = addRunSingletons(world);
   SceneObject& hub = world.createObject(match_names::kGameManager);
   hub.addComponent<ManagerWepaons>();
   auto& game = hub.addComponent<GameManager>();
@@ -147,6 +149,7 @@ void buildMatchScene(World& world, const MapLayout& map) {
   game.playerControl = &player.root->addComponent<TouchInput>();
   game.controllerTouch = &world.createObject("ControlTactil").addComponent<TouchController>();
   game.miraAutoApuntado = &world.createObject("Mira").addComponent<Crosshair>();
+  buildTouchControlsHud(world, game.controllerTouch.get());
 
   // ---- weapons, shops, radiation and the pause menu; later panels draw over earlier ones ----
   addShootingToMatch(world, hud, *player.root, *player.camera, hub);

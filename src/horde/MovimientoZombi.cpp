@@ -1,6 +1,8 @@
 // MovimientoZombi: creation, the shot timer, the physics tick's state behaviour and the clip events.
 #include "horde/MovimientoZombi.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "horde/AtackZombi.h"
 #include "horde/DistanciaVentana.h"
 #include "horde/EnemyHealth.h"
@@ -143,7 +145,10 @@ void MovimientoZombi::onTriggerStay(Collider& other) {
       nav->stop();
       nav->setEnabled(false);
     }
-    if (stateZombi != StateZombi::saltando) suena(sonidoSaltando);
+    if (stateZombi != StateZombi::saltando) {
+      suena(sonidoSaltando);
+      faceThroughWindow(other.object());
+    }
     reproduce(zombiMonje ? "saltarMonje" : "saltar", kVelocidadSaltar);
     if (nav) nav->stoppingDistance = kDistanciaParadaPersecucion;
     stateZombi = StateZombi::saltando;
@@ -163,6 +168,22 @@ void MovimientoZombi::onTriggerStay(Collider& other) {
       atacaVentana = true;
     }
   }
+}
+
+// The jump carries the body along its facing; a zombie that reached the window walking along the wall
+// would otherwise leap sideways and land outside, chasing a player it can never reach.
+void MovimientoZombi::faceThroughWindow(const SceneObject& ventana) {
+  glm::vec3 across = ventana.transform().forward();
+  across.y = 0.f;
+  if (glm::length(across) < 1e-4f) return;
+  across = glm::normalize(across);
+  glm::vec3 toCentre = ventana.transform().position() - transform().position();
+  toCentre.y = 0.f;
+  // Whichever side of the window the zombie stands on, it jumps to the other: through the middle of
+  // the gap, so a zombie at the edge of the volume clears the frame.
+  const glm::vec3 inward = glm::dot(toCentre, across) < 0.f ? -across : across;
+  glm::vec3 heading = glm::dot(toCentre, inward) > 0.2f ? glm::normalize(toCentre) : inward;
+  transform().setRotation(glm::quatLookAt(-heading, glm::vec3(0, 1, 0)));
 }
 
 void MovimientoZombi::ChasePlayer() {

@@ -104,6 +104,8 @@ class MovimientoZombi : public Component {
   void EstaMuerto();
 
  private:
+  // Turns the zombie to jump across the window volume it touched, from its side to the other.
+  void faceThroughWindow(const SceneObject& ventana);
   void suena(const std::shared_ptr<const AudioClip>& clip);
   void reproduce(const std::string& clip, float velocidad);
   bool destino(const Ref<SceneObject>& punto);

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 
+#include "app/Bot.h"
 #include "app/HeadlessRun.h"
+#include "content/GameScenes.h"
+#include "match/GameManager.h"
+#include "platform/core/World.h"
+#include "player/ManagerWepaons.h"
 
 namespace asedio {
 namespace {
@@ -15,7 +20,10 @@ Options botOptions(double seconds) {
   options.bot = true;
   options.seed = 7;
   options.maxGameSeconds = seconds;
-  options.dataDir = (std::filesystem::temp_directory_path() / "asedio-bot-test").string();
+  // One folder per test: ctest runs these side by side.
+  options.dataDir = (std::filesystem::temp_directory_path() /
+                     (std::string("asedio-bot-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                        .string();
   return options;
 }
 
@@ -44,6 +52,38 @@ TEST(Bot, TheSameSeedPlaysTheSameMatch) {
   std::string second = reportJson(runHeadless(options, *maps));
   EXPECT_EQ(first, second);
   std::filesystem::remove_all(options.dataDir);
+}
+
+// Ten minutes of play on the barracks: the bot looks at the pause menu once, goes shopping, watches
+// the money video and draws a special weapon at the black market, all by tapping the controls.
+TEST(Bot, ShopsWatchesVideosAndVisitsTheBlackMarket) {
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  WorldConfig config;
+  config.seed = 3;
+  config.dataDir = std::filesystem::temp_directory_path() / "asedio-bot-errands";
+  std::filesystem::remove_all(config.dataDir);
+  {
+    World world(config);
+    registerGameScenes(world, *maps);
+    world.loadSceneNow(kSceneCuartel);
+    Bot& bot = world.system<Bot>();
+    bool heldSpecial = false;
+    for (int i = 0; i < 60 * 600; ++i) {
+      world.step();
+      auto* weapons = world.findFirst<ManagerWepaons>(true);
+      if (weapons && weapons->GetArmaJugador() && weapons->GetArmaJugador()->EsEspecial) heldSpecial = true;
+    }
+    EXPECT_EQ(bot.pauseVisits(), 1);
+    EXPECT_FALSE(world.findFirst<GameManager>(true)->IsPausedGame()) << "it went back to the match";
+    EXPECT_GE(bot.shopVisits(), 1);
+    EXPECT_GE(bot.videosWatched(), 1);
+    EXPECT_GE(bot.blackMarketVisits(), 1);
+    EXPECT_TRUE(heldSpecial) << "the black market's draw handed over a special weapon";
+    EXPECT_GT(world.findFirst<GameManager>(true)->GetDeadsZombi(), 20);
+  }
+  std::filesystem::remove_all(config.dataDir);
 }
 
 }  // namespace

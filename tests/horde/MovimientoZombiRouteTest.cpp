@@ -116,6 +116,18 @@ TEST_F(ZombieRoute, WalksItsLegsThenJumpsInThroughAFreeWindowAndChases) {
   EXPECT_EQ(m.stateZombi, StateZombi::Persiguiendo);
 }
 
+TEST_F(ZombieRoute, AZombieReachingTheWindowAlongTheWallStillJumpsInside) {
+  // Walking along the outside of the wall, it meets the window volume side-on.
+  intermedio->transform().setPosition({6.f, 0.f, 1.f});
+  entrada->transform().setPosition({-5.f, 0.f, 1.f});
+  MovimientoZombi& m = spawn({9.f, 0.f, 1.f});
+  const int jumped = runUntil([&] { return m.stateZombi == StateZombi::saltando; });
+  ASSERT_GT(jumped, 0) << "never met the window";
+  const int landed = runUntil([&] { return m.stateZombi == StateZombi::Persiguiendo; });
+  ASSERT_GT(landed, 0);
+  EXPECT_LT(m.transform().position().z, 0.f) << "landed inside, not further along the outside of the wall";
+}
+
 TEST_F(ZombieRoute, HitsThePlayerAtABlockedWindowAtOnceThenAboutEveryFourSecondsAndJumpsWhenFree) {
   w.player->transform().setPosition({0.f, 0.f, -1.f});  // standing in the window
   MovimientoZombi& m = spawn();

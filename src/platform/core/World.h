@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <utility>
 #include <functional>
 #include <map>
 #include <memory>
@@ -158,12 +159,13 @@ class World {
   void collectMemory() {}
 
   // ---- systems ----
-  // The world's system of that type, created on first use (T takes World& in its constructor).
-  template <class T>
-  T& system() {
+  // The world's system of that type, created on first use (T takes World& in its constructor, then
+  // `args`, which only that first call passes on).
+  template <class T, class... Args>
+  T& system(Args&&... args) {
     auto it = systemIndex_.find(std::type_index(typeid(T)));
     if (it != systemIndex_.end()) return static_cast<T&>(*systems_[it->second]);
-    auto owned = std::make_unique<T>(*this);
+    auto owned = std::make_unique<T>(*this, std::forward<Args>(args)...);
     T& ref = *owned;
     systemIndex_[std::type_index(typeid(T))] = systems_.size();
     systems_.push_back(std::move(owned));

@@ -1,0 +1,149 @@
+// ControlMenusInicio: the menu's panel table, the map loads and the settings panel's handlers.
+#include "frontend/ControlMenusInicio.h"
+
+#include "frontend/SettingGame.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace asedio {
+
+namespace {
+
+void show(const Ref<SceneObject>& panel, bool visible) {
+  if (panel) panel->setActive(visible);
+}
+
+void enable(const Ref<Text>& caption, bool on) {
+  if (caption) caption->setEnabled(on);
+}
+
+}  // namespace
+
+void ControlMenusInicio::onCreate() {
+  // The live single instance first: a settings copy that came with this scene is on its way out.
+  managerSetting = SettingGame::instanceSetting ? SettingGame::instanceSetting.get() : world().findFirst<SettingGame>();
+}
+
+void ControlMenusInicio::ActivaEscenas() {
+  show(inicio, false);
+  show(settings, false);
+  show(escenas, true);
+}
+
+void ControlMenusInicio::loadMap(const Ref<SceneObject>& caption, int sceneIndex) {
+  show(inicio, false);
+  show(escenas, false);
+  show(loading, true);
+  show(word1, caption.get() == word1.get());
+  show(word2, caption.get() == word2.get());
+  show(word3, caption.get() == word3.get());
+  world().loadScene(sceneIndex);
+}
+
+void ControlMenusInicio::loadPueblo() { loadMap(word3, kEscenaPueblo); }
+void ControlMenusInicio::loadCuartel() { loadMap(word1, kEscenaCuartel); }
+void ControlMenusInicio::loadCroacas() { loadMap(word2, kEscenaCloacas); }
+
+void ControlMenusInicio::ActivaSettings() {
+  if (SettingGame* s = managerSetting.get()) {
+    if (s->GetInicialize()) s->InicializeValues();
+    // Each set notifies its handler as a player's change would, which is how the stored volumes
+    // reach the mixer.
+    if (sliderMusic) sliderMusic->setValue(s->GetVolumenMusic());
+    if (sliderSound) sliderSound->setValue(s->GetVolumenSound());
+    if (sliderSensivility) sliderSensivility->setValue(s->GetSensivility());
+    if (invertAxis) invertAxis->setIsOn(s->GetInvertAxis());
+    if (autoApuntado) autoApuntado->setIsOn(s->GetAutoApuntado());
+    showMuteSprite();
+    indexControl = s->GetTypeControl();
+  }
+  showLayoutCaption(indexControl);
+  storeLayout();
+  show(inicio, false);
+  show(escenas, false);
+  show(settings, true);
+}
+
+void ControlMenusInicio::desactivaSettings() {
+  show(inicio, false);
+  show(settings, false);
+  if (SettingGame* s = managerSetting.get()) s->salvaDatos();
+  show(escenas, true);
+}
+
+void ControlMenusInicio::ChangeControlMas() {
+  indexControl = indexControl + 1 > 2 ? 0 : indexControl + 1;
+  UpdateTypeControl();
+}
+
+void ControlMenusInicio::ChangeControlMen() {
+  indexControl = indexControl - 1 < 0 ? 2 : indexControl - 1;
+  UpdateTypeControl();
+}
+
+void ControlMenusInicio::UpdateTypeControl() {
+  showLayoutCaption(indexControl);
+  storeLayout();
+}
+
+void ControlMenusInicio::ChangeControl() {
+  SettingGame* s = managerSetting.get();
+  if (!s) return;
+  s->ChangeControl(-2);
+  enable(textDual, s->GetDualControl());
+}
+
+void ControlMenusInicio::ChangeVolumeSound(float volume) {
+  if (SettingGame* s = managerSetting.get()) s->ChangeVolumeSoun(volume);
+}
+
+void ControlMenusInicio::ChangeVolumeMusic(float volume) {
+  if (SettingGame* s = managerSetting.get()) s->ChangeVolumeMusic(volume);
+}
+
+void ControlMenusInicio::ChangeSensivility(float data) {
+  SettingGame* s = managerSetting.get();
+  if (!s) return;
+  s->ChangeSensivility(data);
+  // Setting the value the slider already has notifies nobody, so this cannot loop.
+  if (sliderSensivility) sliderSensivility->setValue(s->GetSensivility());
+}
+
+void ControlMenusInicio::Mute() {
+  SettingGame* s = managerSetting.get();
+  if (!s) return;
+  s->Mute();
+  showMuteSprite();
+}
+
+void ControlMenusInicio::ChangeInvert(bool data) {
+  if (SettingGame* s = managerSetting.get()) s->ChangeInvert(data);
+}
+
+void ControlMenusInicio::ChangeAutoApuntado(bool data) {
+  if (SettingGame* s = managerSetting.get()) s->ChangeAutoApuntado(data);
+}
+
+void ControlMenusInicio::showLayoutCaption(int layout) {
+  enable(textDual, layout == 0);
+  enable(textStaticJoystick, layout == 1);
+  enable(textDynamicJoystick, layout != 0 && layout != 1);
+}
+
+void ControlMenusInicio::showMuteSprite() {
+  SettingGame* s = managerSetting.get();
+  if (!s || !buttonMute) return;
+  Image* image = buttonMute->targetGraphic.get();
+  if (!image) image = buttonMute->getComponent<Image>();
+  if (image) image->sprite = s->GetMute() ? soundNo : soundSi;
+}
+
+void ControlMenusInicio::storeLayout() {
+  if (SettingGame* s = managerSetting.get()) s->ChangeControl(indexControl);
+}
+
+}  // namespace asedio

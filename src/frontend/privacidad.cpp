@@ -1,0 +1,26 @@
+// privacidad: accepting the consent and opening the policy page.
+#include "frontend/privacidad.h"
+
+#include "frontend/ControlAviso.h"
+#include "platform/core/Log.h"
+#include "platform/core/UrlOpener.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace asedio {
+
+void privacidad::AceptaPrivacidad() {
+  log().info("Carga Escena");
+  PrefsStore& prefs = world().prefs();
+  prefs.setInt(kPrivacidadKey, 1);
+  // The store keeps values in memory until saved: unsaved, the notice would come back next run.
+  prefs.save();
+  world().loadScene(kEscenaMenuInicio);
+}
+
+void privacidad::MuestraUrl() {
+  log().info("abrir Url");
+  openUrl(world(), urlPrivacidad);
+}
+
+}  // namespace asedio

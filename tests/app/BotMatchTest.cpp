@@ -1,0 +1,51 @@
+// Whole bot matches on the three shipped maps, to the player's death: past the first special wave,
+// and the same report byte for byte when the match is played again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/HeadlessRun.h"
+#include "app/Report.h"
+
+namespace asedio {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderSanitizers = true;
+#else
+constexpr bool kUnderSanitizers = false;
+#endif
+
+class BotMatch : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BotMatch, ReachesTheFifthWaveDiesAndPlaysTheSameTwice) {
+  // A match to the end is half an hour of game time: minutes of wall time under the sanitizers, whose
+  // bot matches run in scripts/soak instead.
+  if (kUnderSanitizers) GTEST_SKIP() << "whole bot matches run in the soak under the sanitizers";
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  Options options;
+  options.headless = true;
+  options.bot = true;
+  options.botSkill = "novice";
+  options.seed = 1;
+  options.map = GetParam();
+  options.maxGameSeconds = 3600.0;
+  options.dataDir = (std::filesystem::temp_directory_path() / (std::string("asedio-bot-match-") + GetParam())).string();
+
+  std::filesystem::remove_all(options.dataDir);
+  MatchReport first = runHeadless(options, *maps);
+  std::filesystem::remove_all(options.dataDir);
+  MatchReport second = runHeadless(options, *maps);
+  std::filesystem::remove_all(options.dataDir);
+
+  EXPECT_GE(first.waves, 5);
+  EXPECT_EQ(first.end, "player_died");
+  EXPECT_EQ(reportJson(first), reportJson(second));
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedMaps, BotMatch, ::testing::Values("Pueblo", "Cuartel", "Cloacas"));
+
+}  // namespace
+}  // namespace asedio

@@ -1,0 +1,148 @@
+// The first scene on one data folder across runs: the notice until the player accepts, then
+// straight to the menu; the run-long objects come along either way; the policy button.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/ConsentScene.h"
+#include "content/GameScenes.h"
+#include "content/MenuScene.h"
+#include "frontend/PrivacyConfig.h"
+#include "frontend/SettingGame.h"
+#include "frontend/privacidad.h"
+#include "platform/core/Log.h"
+#include "platform/core/UrlOpener.h"
+#include "platform/core/World.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/providers/ProviderPanelProbe.h"
+#include "services/AdsAdmob.h"
+#include "services/SocialGooglePlay.h"
+
+namespace asedio::test {
+namespace {
+
+// Some line holds `part` (LogCapture::contains wants the whole line).
+bool logHas(const LogCapture& logged, std::string_view part) {
+  for (const LogLine& line : logged.lines()) {
+    if (line.text.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+
+namespace names = consent_names;
+
+class ConsentFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // One folder per test: ctest runs the tests of this fixture side by side.
+    dir = std::filesystem::temp_directory_path() /
+          (std::string("asedio-consent-flow-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir);
+  }
+  void TearDown() override {
+    world.reset();
+    std::filesystem::remove_all(dir);
+  }
+  // A new run on the folder, in the consent scene.
+  void startRun() {
+    world.reset();
+    WorldConfig config;
+    config.dataDir = dir;
+    world = std::make_unique<World>(config);
+    registerGameScenes(*world, testGameMaps());
+    world->loadSceneNow(kSceneConsent);
+  }
+  bool noticeShown() { return world->findObject(names::kAviso, true)->activeInHierarchy(); }
+  void expectOneOfEachRunObject() {
+    EXPECT_EQ(world->findAll<SettingGame>(true).size(), 1u);
+    EXPECT_EQ(world->findAll<AdsAdmob>(true).size(), 1u);
+    EXPECT_EQ(world->findAll<SocialGooglePlay>(true).size(), 1u);
+    EXPECT_TRUE(SettingGame::instanceSetting);
+    EXPECT_TRUE(AdsAdmob::instanceAdsAdmob);
+    EXPECT_TRUE(SocialGooglePlay::instanceSocialGooglePlay);
+  }
+
+  std::filesystem::path dir;
+  std::unique_ptr<World> world;
+};
+
+TEST_F(ConsentFlow, FirstRunShowsTheNoticeAcceptingOpensTheMenuAndTheNextRunSkipsIt) {
+  startRun();
+  world->runFrames(3);
+  EXPECT_EQ(world->loadedSceneIndex(), kSceneConsent) << "the notice waits for the player";
+  ASSERT_TRUE(noticeShown());
+
+  LogCapture logged(world->log());
+  pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonAcepta);
+  EXPECT_TRUE(logged.contains("Carga Escena"));
+  world->step();
+  EXPECT_EQ(world->loadedSceneIndex(), kSceneMenu);
+  expectOneOfEachRunObject();
+  {
+    Log log;
+    EXPECT_EQ(PrefsStore::open(dir, log).getInt("Privacidad", 9), 1) << "the consent is on disk at once";
+  }
+
+  startRun();
+  EXPECT_FALSE(noticeShown());
+  world->step();
+  EXPECT_EQ(world->loadedSceneIndex(), kSceneMenu) << "straight on after one frame";
+  expectOneOfEachRunObject();
+}
+
+TEST_F(ConsentFlow, AStoredRefusalOrAValueOfAnotherTypeShowsTheNoticeAgain) {
+  struct Case {
+    const char* what;
+    void (*store)(PrefsStore&);
+  };
+  const Case cases[] = {
+      {"stored 0", [](PrefsStore& p) { p.setInt("Privacidad", 0); }},
+      {"stored as a float", [](PrefsStore& p) { p.setFloat("Privacidad", 1.f); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.reset();  // the last run saves its store as it ends
+    {
+      Log log;
+      PrefsStore prefs = PrefsStore::open(dir, log);
+      c.store(prefs);
+      ASSERT_TRUE(prefs.save());
+    }
+    startRun();
+    world->runFrames(2);
+    EXPECT_EQ(world->loadedSceneIndex(), kSceneConsent);
+    EXPECT_TRUE(noticeShown());
+  }
+}
+
+TEST_F(ConsentFlow, ThePolicyButtonOpensThePageAndLeavesTheNoticeUp) {
+  startRun();
+  world->step();
+  LogCapture logged(world->log());
+  pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonPolitica);
+  world->runFrames(2);
+  EXPECT_TRUE(logged.contains("abrir Url"));
+  EXPECT_EQ(world->system<UrlOpener>().accepted(), std::vector<std::string>{PrivacyConfig::privacyPolicyUrl});
+  EXPECT_EQ(world->loadedSceneIndex(), kSceneConsent);
+  EXPECT_TRUE(noticeShown());
+  EXPECT_FALSE(world->prefs().hasKey("Privacidad"));
+}
+
+TEST_F(ConsentFlow, APolicyAddressThatIsNotAWebPageIsRefused) {
+  startRun();
+  world->step();
+  privacidad& handlers = *world->findFirst<privacidad>(true);
+  handlers.urlPrivacidad = "file:///etc/passwd";
+  LogCapture logged(world->log());
+  handlers.MuestraUrl();
+  EXPECT_TRUE(world->system<UrlOpener>().accepted().empty());
+  EXPECT_TRUE(logHas(logged, "refused \"file:///etc/passwd\""));
+}
+
+}  // namespace
+}  // namespace asedio::test

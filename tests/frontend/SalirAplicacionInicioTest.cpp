@@ -1,0 +1,66 @@
+// Leaving from the menu: the Back key shows the exit confirmation, its buttons hide it or quit,
+// quitting saves the settings through the match hub when there is one; the message panel.
+#include "frontend/SalirAplicacionInicio.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/MenuRig.h"
+#include "match/GameManager.h"
+#include "platform/input/Input.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace asedio::test {
+namespace {
+
+namespace names = menu_names;
+
+TEST(SalirAplicacionInicio, TheBackKeyShowsTheExitPanelWhoseButtonsHideItOrQuit) {
+  MenuRig rig;
+  ASSERT_FALSE(rig.shown(names::kHudSalir));
+  for (int press = 0; press < 2; ++press) {
+    rig.world.input().pressKey(Key::Back);
+    rig.world.step();
+    rig.world.input().releaseKey(Key::Back);
+    rig.world.step();
+    EXPECT_TRUE(rig.shown(names::kHudSalir)) << "press " << press;
+  }
+  rig.press(names::kBotonSalirNo);
+  EXPECT_FALSE(rig.shown(names::kHudSalir));
+  EXPECT_FALSE(rig.world.quitRequested());
+
+  rig.press(names::kBotonSalir);
+  ASSERT_TRUE(rig.shown(names::kHudSalir));
+  rig.press(names::kBotonSalirSi);
+  EXPECT_TRUE(rig.world.quitRequested());
+}
+
+TEST(SalirAplicacionInicio, QuittingSavesTheSettingsOnlyThroughAMatchHub) {
+  for (bool withHub : {true, false}) {
+    SCOPED_TRACE(withHub);
+    World world;
+    auto& settings = world.createObject("SettingGame").addComponent<SettingGame>();
+    if (withHub) world.createObject("GameManager").addComponent<GameManager>();
+    auto& exit = world.createObject("Salir").addComponent<SalirAplicacionInicio>();
+    world.step();
+    EXPECT_EQ(static_cast<bool>(exit.gameManager), withHub);
+    settings.ChangeSensivility(4.5f);
+    exit.ExitApplication();
+    EXPECT_TRUE(world.quitRequested());
+    EXPECT_EQ(world.prefs().hasKey("Sensivility"), withHub);
+    if (withHub) {
+      EXPECT_EQ(world.prefs().getFloat("Sensivility"), 4.5f);
+    }
+  }
+}
+
+TEST(SalirAplicacionInicio, TheMessagePanelOpensAndCloses) {
+  MenuRig rig;
+  ASSERT_FALSE(rig.shown(names::kHudMensaje));
+  rig.press(names::kBotonInfo);
+  EXPECT_TRUE(rig.shown(names::kHudMensaje));
+  rig.press(names::kBotonCerrarMensaje);
+  EXPECT_FALSE(rig.shown(names::kHudMensaje));
+}
+
+}  // namespace
+}  // namespace asedio::test
