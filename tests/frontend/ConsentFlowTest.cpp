@@ -77,9 +77,12 @@ TEST_F(ConsentFlow, FirstRunShowsTheNoticeAcceptingOpensTheMenuAndTheNextRunSkip
   EXPECT_EQ(world->loadedSceneIndex(), kSceneConsent) << "the notice waits for the player";
   ASSERT_TRUE(noticeShown());
 
-  LogCapture logged(world->log());
-  pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonAcepta);
-  EXPECT_TRUE(logged.contains("Carga Escena"));
+  {
+    // The capture must end before the world it listens to does.
+    LogCapture logged(world->log());
+    pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonAcepta);
+    EXPECT_TRUE(logged.contains("Carga Escena"));
+  }
   world->step();
   EXPECT_EQ(world->loadedSceneIndex(), kSceneMenu);
   expectOneOfEachRunObject();
