@@ -6,6 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "app/InputScript.h"
+#include "app/WindowRun.h"
 #include "content/MapFile.h"
 
 int main(int argc, char** argv) {
@@ -36,11 +38,26 @@ int main(int argc, char** argv) {
                                                                     : maps->cloacas;
     slot = std::move(*own.layout);
   }
+  std::optional<asedio::InputScript> script;
+  if (!options.inputScript.empty()) {
+    asedio::InputScriptResult loaded = asedio::loadInputScript(options.inputScript);
+    if (!loaded.script) {
+      std::fprintf(stderr, "asedio: %s\n", loaded.error.c_str());
+      return 2;
+    }
+    script = std::move(loaded.script);
+  }
   bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  if (!options.headless && hasDisplay) {
+    asedio::WindowRunResult window = asedio::runWindow(options, *maps, std::move(script));
+    if (window.opened) {
+      if (!window.error.empty()) std::fprintf(stderr, "asedio: %s\n", window.error.c_str());
+      return window.exitCode;
+    }
+    std::fprintf(stderr, "asedio: %s; the bot plays headless\n", window.error.c_str());
+  }
   if (!options.headless) {
-    // No window build yet: without --headless the bot plays a headless match, as on a machine
-    // without a display.
-    if (hasDisplay) std::fputs("asedio: window mode is not available in this build; the bot plays headless\n", stderr);
+    // No display to play on: the bot plays a headless match instead.
     options.bot = true;
     options.headless = true;
   }

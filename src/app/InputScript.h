@@ -1,0 +1,53 @@
+// InputScript: scripted player input for tests of the window build — a text file of timed lines
+// turned into real SDL events, pushed into SDL's queue so they take the same path a player's do.
+//
+// One command a line, times in seconds of real time since the window opened; '#' starts a comment:
+//     2.0 key e            press and release a key (SDL key names: e, escape, f11, space, up …)
+//     3.0 hold w 1.5       hold a key (or lmb / rmb, the mouse buttons) for 1.5 s
+//     2.5 click 640 360    move the mouse to window pixel 640,360 (from the top-left) and click
+//     4.0 mouse 120 0      move the mouse by 120,0 pixels (right and down positive, as SDL counts)
+//     60 quit              close the window
+// Lines need not be in time order.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace asedio {
+
+struct ScriptedEvent {
+  double at = 0.0;  // seconds since start
+  SDL_Event event{};
+};
+
+struct InputScript {
+  std::vector<ScriptedEvent> events;  // in time order (stable for equal times)
+};
+
+struct InputScriptResult {
+  std::optional<InputScript> script;
+  std::string error;  // "FILE:LINE: what was expected", when script is empty
+};
+
+// Parses `text`; `fileName` names the source in error messages.
+InputScriptResult parseInputScript(const std::string& text, const std::string& fileName);
+InputScriptResult loadInputScript(const std::filesystem::path& file);
+
+// Hands the script's events to SDL as their time comes.
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(InputScript script) : script_(std::move(script)) {}
+  // Pushes every event due by `seconds` with SDL_PushEvent; `windowId` goes into window events.
+  void pump(double seconds, Uint32 windowId);
+  bool finished() const { return next_ >= script_.events.size(); }
+
+ private:
+  InputScript script_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace asedio

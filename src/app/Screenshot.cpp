@@ -1,0 +1,63 @@
+// Reading the framebuffer and writing PNG files with stb_image_write.
+#include "app/Screenshot.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <system_error>
+
+#include <epoxy/gl.h>
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace asedio {
+
+bool writePng(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba,
+              std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = file.string() + ": " + why;
+    return false;
+  };
+  if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    return fail("picture size does not match its pixels");
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) return fail("cannot make the folder: " + ec.message());
+  // GL's rows run bottom-up; PNG's top-down.
+  const std::size_t stride = static_cast<std::size_t>(width) * 4;
+  std::vector<std::uint8_t> topDown(rgba.size());
+  for (int y = 0; y < height; ++y) {
+    const std::size_t from = static_cast<std::size_t>(height - 1 - y) * stride;
+    std::copy(rgba.begin() + static_cast<std::ptrdiff_t>(from), rgba.begin() + static_cast<std::ptrdiff_t>(from + stride),
+              topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * stride));
+  }
+  if (!stbi_write_png(file.string().c_str(), width, height, 4, topDown.data(), static_cast<int>(stride)))
+    return fail("cannot be written");
+  return true;
+}
+
+bool writeFramebufferPng(const std::filesystem::path& file, int width, int height) {
+  if (width <= 0 || height <= 0) return false;
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  // The window has no use for alpha; keep the picture opaque whatever the blending left there.
+  for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+  std::string error;
+  if (!writePng(file, width, height, pixels, &error)) {
+    std::fprintf(stderr, "asedio: screenshot %s\n", error.c_str());
+    return false;
+  }
+  return true;
+}
+
+std::filesystem::path defaultScreenshotPath(const std::filesystem::path& dataDir, std::int64_t frame) {
+  char name[64];
+  std::snprintf(name, sizeof name, "asedio-%06lld.png", static_cast<long long>(frame));
+  return dataDir / "screenshots" / name;
+}
+
+}  // namespace asedio

@@ -1,0 +1,166 @@
+// The window loop: events, a frame of the world on real time, drawing, screenshots, the swap.
+#include "app/WindowRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include <SDL.h>
+
+#include "app/DeviceInput.h"
+#include "app/InputScript.h"
+#include "app/Screenshot.h"
+#include "app/SdlAudio.h"
+#include "app/SdlInput.h"
+#include "app/Window.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/ScreenCapture.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
+#include "render/GameRenderer.h"
+
+namespace asedio {
+
+namespace {
+
+constexpr int kDefaultWidth = 1280;
+constexpr int kDefaultHeight = 720;
+// Real seconds one frame may count for: a stall (a dragged window, a breakpoint) is not replayed.
+constexpr float kLongestFrame = 0.25f;
+constexpr float kShortestFrame = 1e-4f;
+
+void startScene(World& world, const Options& options) {
+  if (options.map) {
+    world.loadSceneNow(*sceneOfMap(*options.map));
+    return;
+  }
+  world.loadSceneNow(kSceneConsent);
+  // Until the consent and menu scenes are built, the match is where the game starts.
+  if (world.liveObjectCount() == 0) world.loadSceneNow(kScenePueblo);
+}
+
+struct SdlSession {
+  bool ok = false;
+  SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0; }
+  ~SdlSession() { SDL_Quit(); }
+};
+
+}  // namespace
+
+WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::optional<InputScript> inputScript) {
+  WindowRunResult result;
+  std::optional<ScriptPlayer> script;
+  if (inputScript) script.emplace(std::move(*inputScript));
+
+  SdlSession sdl;
+  if (!sdl.ok) {
+    result.error = std::string("cannot start SDL: ") + SDL_GetError();
+    return result;
+  }
+  // SDL falls back to drivers that show nothing when the display named cannot be reached.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
+    result.error = "no display to show a window on (SDL picked its " + driver + " driver)";
+    return result;
+  }
+  GameWindow window;
+  if (!window.open("asedio", kDefaultWidth, kDefaultHeight, options.fullscreen, result.error)) return result;
+  result.opened = true;
+
+  WorldConfig config;
+  config.seed = options.seed;
+  config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+  config.headless = false;
+  World world(config);
+  world.log().echo = true;
+  world.log().echoLevel = LogLevel::Warning;
+  registerGameScenes(world, maps);
+
+  GameRenderer renderer;
+  if (!renderer.valid()) {
+    result.exitCode = 1;
+    result.error = "the renderer's shaders do not build on this GL driver";
+    return result;
+  }
+  SdlInput input(world, window, options.touch);
+  int width = kDefaultWidth, height = kDefaultHeight;
+  window.drawableSize(width, height);
+  world.system<UiSystem>().setScreenSize(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
+
+  ScreenCapture& capture = world.system<ScreenCapture>();
+  capture.setWriter([&](const std::filesystem::path& file) { return writeFramebufferPng(file, width, height); });
+  SdlAudio sound;
+  std::string audioError;
+  if (!sound.open(world.system<AudioSystem>(), audioError)) world.log().info(audioError + "; playing without sound");
+
+  startScene(world, options);
+
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  const Uint64 start = SDL_GetPerformanceCounter();
+  Uint64 last = start;
+  bool showReadout = false;
+  double readoutClock = 0.0, workSum = 0.0;
+  int readoutFrames = 0;
+  bool running = true;
+  while (running) {
+    const Uint64 frameStart = SDL_GetPerformanceCounter();
+    const float dt = std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency)),
+                                kShortestFrame, kLongestFrame);
+    last = frameStart;
+    if (script) script->pump(static_cast<double>(frameStart - start) / static_cast<double>(frequency), window.id());
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      switch (input.handle(event)) {
+        case SdlInput::Command::Quit: running = false; break;
+        case SdlInput::Command::ToggleFullscreen: window.toggleFullscreen(); break;
+        case SdlInput::Command::ToggleReadout:
+          showReadout = !showReadout;
+          if (!showReadout) renderer.setReadout("");
+          break;
+        case SdlInput::Command::None: break;
+      }
+    }
+    window.drawableSize(width, height);
+    if (width > 0 && height > 0) world.system<UiSystem>().setScreenSize(static_cast<float>(width), static_cast<float>(height));
+    input.updatePointerMode();
+
+    const std::size_t requestsBefore = capture.requested().size();
+    world.step(dt);
+    // P always takes a picture: when nothing in the scene answered the key, the window does.
+    if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore)
+      capture.request(defaultScreenshotPath(config.dataDir, world.time().frameCount()));
+
+    renderer.drawFrame(world, width, height);
+    capture.writePending();
+    window.swap();
+
+    const double work = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(frequency);
+    if (showReadout) {
+      workSum += work;
+      ++readoutFrames;
+      readoutClock += static_cast<double>(dt);
+      if (readoutClock >= 0.5) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%.2f ms a frame  %.0f fps  %d meshes", 1000.0 * workSum / readoutFrames,
+                      readoutFrames / readoutClock, renderer.scene().lastDrawCount());
+        renderer.setReadout(line);
+        workSum = readoutClock = 0.0;
+        readoutFrames = 0;
+      }
+    }
+    if (world.quitRequested()) running = false;
+    if (options.maxGameSeconds && world.time().timeAsDouble() >= *options.maxGameSeconds) running = false;
+
+    // Vsync paces the loop on a real display; without it (or above the game's own rate) wait here.
+    const int target = world.time().targetFrameRate() > 0 ? world.time().targetFrameRate() : 60;
+    const double budget = 1.0 / static_cast<double>(target);
+    if (work < budget) SDL_Delay(static_cast<Uint32>((budget - work) * 1000.0));
+  }
+  sound.close();
+  return result;
+}
+
+}  // namespace asedio

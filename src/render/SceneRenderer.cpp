@@ -1,0 +1,294 @@
+// Drawing the 3D view: scenery, zombie billboards, props and particles.
+#include "render/SceneRenderer.h"
+
+#include <cstddef>
+#include <optional>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "content/GameLayers.h"
+#include "platform/anim/MeshRenderer.h"
+#include "platform/anim/ParticleSystem.h"
+#include "platform/core/Mesh.h"
+#include "platform/core/World.h"
+
+namespace asedio {
+
+namespace {
+
+constexpr const char* kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;
+uniform int uWorldUv;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = normalize(uNormalMatrix * aNormal);
+  vec2 uv = aUv;
+  if (uWorldUv == 1) {
+    vec3 n = abs(vNormal);
+    if (n.y >= n.x && n.y >= n.z) uv = world.xz;
+    else if (n.x >= n.z) uv = world.zy;
+    else uv = world.xy;
+    uv *= 0.5;
+  }
+  vUv = uUvTransform.xy + uv * uUvTransform.zw;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+constexpr const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uEye;
+uniform vec3 uSun;
+uniform vec3 uSky;
+uniform float uAmbient;
+uniform float uFog;
+uniform int uLit;
+out vec4 fragColor;
+void main() {
+  vec4 texel = texture(uTexture, vUv) * uColor;
+  if (texel.a < 0.5) discard;
+  float light = 1.0;
+  if (uLit == 1) light = uAmbient + (1.0 - uAmbient) * max(dot(normalize(vNormal), -uSun), 0.0);
+  float fog = clamp(1.0 - exp(-uFog * distance(vWorld, uEye)), 0.0, 1.0);
+  fragColor = vec4(mix(texel.rgb * light, uSky, fog), 1.0);
+}
+)";
+
+constexpr const char* kParticleVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uEye;
+uniform vec3 uSky;
+uniform float uFog;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vCorner = aCorner;
+  float fog = clamp(1.0 - exp(-uFog * distance(aPosition, uEye)), 0.0, 1.0);
+  vColor = vec4(mix(aColor.rgb, uSky, fog), aColor.a);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* kParticleFragment = R"(
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float r = length(vCorner);
+  if (r > 1.0) discard;
+  fragColor = vec4(vColor.rgb, vColor.a * (1.0 - r * r));
+}
+)";
+
+}  // namespace
+
+SceneRenderer::SceneRenderer(TextureCache& textures)
+    : textures_(textures),
+      meshProgram_(kMeshVertex, kMeshFragment),
+      particleProgram_(kParticleVertex, kParticleFragment) {
+  glGenVertexArrays(1, &particleVao_);
+  glGenBuffers(1, &particleVbo_);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<void*>(offsetof(ParticleVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<void*>(offsetof(ParticleVertex, corner)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, sizeof(ParticleVertex),
+                        reinterpret_cast<void*>(offsetof(ParticleVertex, color)));
+  glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+  for (auto& [key, mesh] : meshes_) release(mesh);
+  glDeleteBuffers(1, &particleVbo_);
+  glDeleteVertexArrays(1, &particleVao_);
+}
+
+void SceneRenderer::release(GpuMesh& mesh) {
+  glDeleteBuffers(1, &mesh.vbo);
+  glDeleteBuffers(1, &mesh.ibo);
+  glDeleteVertexArrays(1, &mesh.vao);
+}
+
+SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const Mesh>& mesh) {
+  auto it = meshes_.find(mesh.get());
+  if (it != meshes_.end()) {
+    // Same address, same mesh, unless the old one died and the allocator reused its memory.
+    if (it->second.source.lock() == mesh) return it->second;
+    release(it->second);
+    meshes_.erase(it);
+  }
+  GpuMesh gpu;
+  gpu.source = mesh;
+  std::vector<float> data;
+  data.reserve(mesh->vertices.size() * 8);
+  for (std::size_t i = 0; i < mesh->vertices.size(); ++i) {
+    const glm::vec3 p = mesh->vertices[i];
+    const glm::vec3 n = i < mesh->normals.size() ? mesh->normals[i] : glm::vec3(0.f, 1.f, 0.f);
+    const glm::vec2 uv = i < mesh->uvs.size() ? mesh->uvs[i] : glm::vec2(0.f);
+    data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, uv.x, uv.y});
+  }
+  glGenVertexArrays(1, &gpu.vao);
+  glGenBuffers(1, &gpu.vbo);
+  glGenBuffers(1, &gpu.ibo);
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.ibo);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh->indices.size() * sizeof(std::uint32_t)),
+               mesh->indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = 8 * sizeof(float);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+  glBindVertexArray(0);
+  gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
+  return meshes_.emplace(mesh.get(), gpu).first->second;
+}
+
+void SceneRenderer::draw(World& world, int width, int height) {
+  glViewport(0, 0, width, height);
+  glClearColor(look.sky.r, look.sky.g, look.sky.b, 1.f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  lastDrawCount_ = 0;
+  std::optional<ViewCamera> camera = findViewCamera(world);
+  if (!camera || width <= 0 || height <= 0 || !valid()) return;
+  const glm::mat4 viewProjection =
+      camera->projection(static_cast<float>(width) / static_cast<float>(height)) * camera->view();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  drawMeshes(world, *camera, viewProjection);
+  drawParticles(world, *camera, viewProjection);
+  glDisable(GL_DEPTH_TEST);
+  // Forget meshes nobody draws any more, now and then rather than every frame.
+  if (++frames_ % 300 == 0) {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+      if (it->second.source.expired()) {
+        release(it->second);
+        it = meshes_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection) {
+  GlProgram& p = meshProgram_;
+  p.use();
+  glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(p.uniform("uEye"), 1, glm::value_ptr(camera.position));
+  const glm::vec3 sun = glm::normalize(look.sunDirection);
+  glUniform3fv(p.uniform("uSun"), 1, glm::value_ptr(sun));
+  glUniform3fv(p.uniform("uSky"), 1, glm::value_ptr(look.sky));
+  glUniform1f(p.uniform("uAmbient"), look.ambient);
+  glUniform1f(p.uniform("uFog"), look.fogDensity);
+  glUniform1i(p.uniform("uTexture"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  const GLint model = p.uniform("uModel");
+  const GLint normalMatrix = p.uniform("uNormalMatrix");
+  const GLint uvTransform = p.uniform("uUvTransform");
+  const GLint worldUv = p.uniform("uWorldUv");
+  const GLint lit = p.uniform("uLit");
+  const GLint color = p.uniform("uColor");
+
+  for (MeshRenderer* renderer : world.findAll<MeshRenderer>()) {
+    if (!renderer->isDrawn() || !renderer->mesh || renderer->mesh->indices.empty()) continue;
+    const SceneObject& object = renderer->object();
+    const Material* material = renderer->sharedMaterial.get();
+    const bool billboard = object.layer == layers::kZombi;
+    const bool scenery = object.layer == layers::kEscenario;
+    glm::mat4 m;
+    if (billboard) {
+      const glm::vec3 at = object.transform().position();
+      m = glm::translate(glm::mat4(1.f), at) * glm::mat4_cast(billboardRotation(at, camera.position)) *
+          glm::scale(glm::mat4(1.f), object.transform().lossyScale());
+    } else {
+      m = object.transform().localToWorldMatrix();
+    }
+    const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
+    glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
+    glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(n));
+    const glm::vec2 offset = material ? material->mainTextureOffset : glm::vec2(0.f);
+    const glm::vec2 scale = material ? material->mainTextureScale : glm::vec2(1.f);
+    glUniform4f(uvTransform, offset.x, offset.y, scale.x, scale.y);
+    glUniform1i(worldUv, scenery ? 1 : 0);
+    glUniform1i(lit, billboard ? 0 : 1);
+    const glm::vec4 tint = material ? material->color : glm::vec4(1.f);
+    glUniform4fv(color, 1, glm::value_ptr(tint));
+    const GLuint texture =
+        material && !material->textureName.empty() ? textures_.get(material->textureName) : textures_.white();
+    glBindTexture(GL_TEXTURE_2D, texture);
+    GpuMesh& gpu = upload(renderer->mesh);
+    glBindVertexArray(gpu.vao);
+    glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++lastDrawCount_;
+  }
+  glBindVertexArray(0);
+}
+
+void SceneRenderer::drawParticles(World& world, const ViewCamera& camera, const glm::mat4& viewProjection) {
+  particleVertices_.clear();
+  const glm::vec3 right = camera.right();
+  const glm::vec3 up = camera.up();
+  for (ParticleSystem* system : world.findAll<ParticleSystem>()) {
+    for (const Particle& particle : system->particles()) {
+      glm::vec4 c = particle.color;
+      c.a *= 1.f - particle.normalizedAge();
+      if (c.a <= 0.f) continue;
+      const float h = particle.size * 0.5f;
+      const glm::vec3 at = particle.position;
+      const glm::vec3 r = right * h, u = up * h;
+      const ParticleVertex bl{at - r - u, {-1.f, -1.f}, c}, tl{at - r + u, {-1.f, 1.f}, c};
+      const ParticleVertex tr{at + r + u, {1.f, 1.f}, c}, br{at + r - u, {1.f, -1.f}, c};
+      particleVertices_.insert(particleVertices_.end(), {bl, tl, tr, bl, tr, br});
+    }
+  }
+  if (particleVertices_.empty()) return;
+  GlProgram& p = particleProgram_;
+  p.use();
+  glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniform3fv(p.uniform("uEye"), 1, glm::value_ptr(camera.position));
+  glUniform3fv(p.uniform("uSky"), 1, glm::value_ptr(look.sky));
+  glUniform1f(p.uniform("uFog"), look.fogDensity);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(particleVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, particleVbo_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleVertices_.size() * sizeof(ParticleVertex)),
+               particleVertices_.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(particleVertices_.size()));
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+}  // namespace asedio

@@ -1,0 +1,76 @@
+// SceneRenderer: the 3D view — map scenery, zombies, coins, fireballs and particle effects — from the
+// match's camera, with one sun, an ambient floor and distance fog that fades into the sky colour.
+//
+// Meshes are uploaded once per Mesh (renderers share them) and forgotten when the last renderer
+// lets go. Scenery gets texture coordinates from world space (two metres a tile) so long walls
+// do not stretch one picture; zombies are upright camera-facing quads, unlit, showing the cell
+// their material's offset and scale pick; transparent texels are cut out, so no sorting is needed.
+// Particles are soft round sprites, blended over everything solid.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/glm.hpp>
+
+#include "render/GlProgram.h"
+#include "render/TextureCache.h"
+#include "render/ViewCamera.h"
+
+namespace asedio {
+
+class World;
+struct Mesh;
+
+struct SceneLook {
+  glm::vec3 sky{0.55f, 0.62f, 0.70f};
+  glm::vec3 sunDirection{-0.4f, -0.8f, 0.45f};  // where the light travels, normalised on use
+  float ambient = 0.45f;
+  float fogDensity = 0.018f;  // per metre
+};
+
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(TextureCache& textures);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  bool valid() const { return meshProgram_.valid() && particleProgram_.valid(); }
+  SceneLook look;
+
+  // Clears to the sky and draws the view; with no camera in the scene only the sky shows.
+  void draw(World& world, int width, int height);
+  // Meshes drawn in the last frame, for the frame-time readout.
+  int lastDrawCount() const { return lastDrawCount_; }
+
+ private:
+  struct GpuMesh {
+    std::weak_ptr<const Mesh> source;
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+  };
+  GpuMesh& upload(const std::shared_ptr<const Mesh>& mesh);
+  void release(GpuMesh& mesh);
+  void drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
+  void drawParticles(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
+
+  TextureCache& textures_;
+  GlProgram meshProgram_;
+  GlProgram particleProgram_;
+  std::unordered_map<const Mesh*, GpuMesh> meshes_;
+  GLuint particleVao_ = 0, particleVbo_ = 0;
+  struct ParticleVertex {
+    glm::vec3 position;
+    glm::vec2 corner;
+    glm::vec4 color;
+  };
+  std::vector<ParticleVertex> particleVertices_;
+  int lastDrawCount_ = 0;
+  std::int64_t frames_ = 0;
+};
+
+}  // namespace asedio

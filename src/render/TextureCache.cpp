@@ -1,0 +1,58 @@
+// Uploading painted pictures as GL textures, with the checkerboard for the unknown.
+#include "render/TextureCache.h"
+
+#include "render/Checkerboard.h"
+
+namespace asedio {
+
+std::shared_ptr<const Picture> findPainting(const std::string& name) {
+#ifdef ASEDIO_HAVE_PAINTED_TEXTURES
+  return paintTexture(name);
+#else
+  (void)name;
+  return nullptr;
+#endif
+}
+
+GLuint TextureCache::upload(const Picture& picture) {
+  GLuint id = 0;
+  glGenTextures(1, &id);
+  glBindTexture(GL_TEXTURE_2D, id);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  // Row 0 of a picture is its bottom row, which is what GL takes first: no flip needed.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.rgba.data());
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return id;
+}
+
+TextureCache::TextureCache() {
+  Picture white;
+  white.width = white.height = 1;
+  white.rgba = {255, 255, 255, 255};
+  white_ = upload(white);
+  checker_ = upload(*checkerboardPicture());
+}
+
+TextureCache::~TextureCache() {
+  for (auto& [name, id] : textures_) {
+    if (id != checker_) glDeleteTextures(1, &id);
+  }
+  glDeleteTextures(1, &white_);
+  glDeleteTextures(1, &checker_);
+}
+
+GLuint TextureCache::get(const std::string& name) {
+  auto it = textures_.find(name);
+  if (it != textures_.end()) return it->second;
+  std::shared_ptr<const Picture> picture = findPainting(name);
+  GLuint id = picture && !picture->empty() ? upload(*picture) : checker_;
+  textures_.emplace(name, id);
+  return id;
+}
+
+}  // namespace asedio

@@ -1,0 +1,136 @@
+// The checks on a real window's screenshots, run by the window.xvfb_screenshots ctest case after it
+// has played a scripted match under Xvfb (ASEDIO_WINDOW_SHOTS names its data folder). Without that
+// variable there is nothing to look at, and the suite skips.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#define STBI_ONLY_PNG
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+#include "content/ShopHud.h"
+#include "e2e/MatchWorld.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+
+namespace asedio {
+namespace {
+
+struct Shot {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;  // top row first
+
+  const unsigned char* at(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4];
+  }
+};
+
+Shot load(const std::filesystem::path& file) {
+  Shot shot;
+  int n = 0;
+  unsigned char* pixels = stbi_load(file.string().c_str(), &shot.width, &shot.height, &n, 4);
+  if (pixels) {
+    shot.rgba.assign(pixels, pixels + static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height) * 4);
+    stbi_image_free(pixels);
+  }
+  return shot;
+}
+
+// Screen pixels of a UI rect (origin bottom-left) as PNG rows and columns.
+struct Box {
+  int x0, y0, x1, y1;
+};
+Box boxOf(const Rect& r, int height) {
+  return {static_cast<int>(r.x), height - static_cast<int>(r.y + r.height), static_cast<int>(r.x + r.width),
+          height - static_cast<int>(r.y)};
+}
+
+template <class Test>
+int countPixels(const Shot& shot, Box b, Test test) {
+  int count = 0;
+  for (int y = std::max(b.y0, 0); y < std::min(b.y1, shot.height); ++y)
+    for (int x = std::max(b.x0, 0); x < std::min(b.x1, shot.width); ++x) count += test(shot.at(x, y)) ? 1 : 0;
+  return count;
+}
+
+int distinctColours(const Shot& shot, Box b) {
+  std::set<unsigned> colours;
+  for (int y = std::max(b.y0, 0); y < std::min(b.y1, shot.height); ++y)
+    for (int x = std::max(b.x0, 0); x < std::min(b.x1, shot.width); ++x) {
+      const unsigned char* p = shot.at(x, y);
+      colours.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
+    }
+  return static_cast<int>(colours.size());
+}
+
+class WindowShotsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("ASEDIO_WINDOW_SHOTS");
+    if (!dir) GTEST_SKIP() << "no window run to check (set by the window.xvfb_screenshots ctest case)";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+      if (entry.path().extension() == ".png") files.push_back(entry.path());
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+      return std::filesystem::last_write_time(a) < std::filesystem::last_write_time(b);
+    });
+    ASSERT_GE(files.size(), 2u) << "the run should have taken a picture of the match and one of the shop";
+    match_ = load(files.front());
+    shop_ = load(files.back());
+    ASSERT_FALSE(match_.rgba.empty()) << files.front();
+    ASSERT_FALSE(shop_.rgba.empty()) << files.back();
+    // The same HUD, laid out headless on a screen of the window's size, says where things are.
+    world_.world.system<UiSystem>().setScreenSize(1280.f, 720.f);
+  }
+
+  Rect screenRect(const char* name) {
+    SceneObject* o = world_.world.findObject(name, true);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return {};
+    auto* rect = o->getComponent<RectTransform>();
+    const Rect r = rect->worldRect();
+    const float s = rect->scaleFactor();
+    return {r.x * s, r.y * s, r.width * s, r.height * s};
+  }
+
+  Shot match_, shop_;
+  test::MatchWorld world_{1, kScenePueblo};
+};
+
+TEST_F(WindowShotsTest, PicturesAreTheWindowsSizeAndFullOfColour) {
+  for (const Shot* shot : {&match_, &shop_}) {
+    EXPECT_EQ(shot->width, 1280);
+    EXPECT_EQ(shot->height, 720);
+  }
+  EXPECT_GT(distinctColours(match_, {0, 0, 1280, 720}), 64) << "a drawn scene, not a cleared screen";
+}
+
+TEST_F(WindowShotsTest, TheMoneyLabelShowsOverTheView) {
+  // The money reads in warm yellow (1, 0.9, 0.3): nothing of the sky or the walls is that colour.
+  Box money = boxOf(screenRect("TextDinero"), 720);
+  int yellow = countPixels(match_, money, [](const unsigned char* p) { return p[0] > 200 && p[1] > 170 && p[2] < 140; });
+  EXPECT_GT(yellow, 20);
+}
+
+TEST_F(WindowShotsTest, TheShopShowsItsItemButtons) {
+  world_.world.findObject(shop_names::kPanel, true)->setActive(true);
+  int labelled = 0;
+  for (const ShopItem& item : kShopItems) {
+    Box button = boxOf(screenRect((std::string(shop_names::kBotonPrefijo) + item.nombre).c_str()), 720);
+    // A caption on a flat button: antialiased letters make many shades, light ones among them.
+    EXPECT_GT(distinctColours(shop_, button), 4) << item.nombre;
+    int light = countPixels(shop_, button, [](const unsigned char* p) { return p[0] > 170 && p[1] > 170 && p[2] > 170; });
+    if (light > 15) ++labelled;
+  }
+  // Items the player cannot pay for are greyed out; most of the shop still reads clearly.
+  EXPECT_GE(labelled, 5);
+}
+
+}  // namespace
+}  // namespace asedio
