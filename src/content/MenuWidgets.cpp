@@ -24,6 +24,9 @@ Text& menuCaption(World& world, SceneObject& parent, const std::string& name, co
 Button& menuButton(World& world, SceneObject& parent, const std::string& name, const std::string& words,
                    glm::vec2 anchor, glm::vec2 size, std::function<void()> press) {
   Image& image = makeImage(world, parent, name, anchor, {0.f, 0.f}, size, style::kControl);
+  // Menu buttons sit in rows across the screen: centred on their anchor, wide ones side by side do
+  // not overlap.
+  image.object().getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
   auto& button = image.object().addComponent<Button>();
   button.targetGraphic = &image;
   if (!words.empty()) {

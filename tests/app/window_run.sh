@@ -1,5 +1,5 @@
 #!/bin/sh
-# Plays a scripted minute of Pueblo in a real window under Xvfb (Mesa's software GL), then checks
+# Plays a scripted minute (consent, menu, then Pueblo) in a real window under Xvfb (Mesa's software GL), then checks
 # the screenshots it took. Arguments: the asedio program, the test program, a scratch folder.
 set -e
 asedio=$1
@@ -9,6 +9,6 @@ here=$(dirname "$0")
 rm -rf "$dir"
 mkdir -p "$dir"
 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
-  "$asedio" --windowed --map Pueblo --data-dir "$dir/data" --input-script "$here/window_run.input" \
+  "$asedio" --windowed --data-dir "$dir/data" --input-script "$here/window_run.input" \
   --max-game-seconds 120
 ASEDIO_WINDOW_SHOTS="$dir/data" "$tests" --gtest_filter='WindowShotsTest.*'
