@@ -1,42 +1,67 @@
-// Synthesising the weapons' reports: a noise crack falling into a low tone, shaped per weapon.
+// Synthesising the weapons' reports: each a crack, a body and a tail tuned to the weapon, with the
+// minigun's motor whine under its shots and the laser a falling electric zap instead of a bang.
 #include "content/WeaponSounds.h"
 
 #include <cassert>
 #include <cmath>
-#include <cstdint>
-#include <vector>
+
+#include "content/SoundSynth.h"
 
 namespace asedio {
 
 namespace {
 
-constexpr int kRate = 22050;
-constexpr float kPi = 3.14159265f;
+using namespace synth;
 
-struct Report {
+struct Shot {
   const char* name;
   float seconds;
-  float bodyHz;  // the tone under the crack, falling to half over the clip
-  float noise;   // 0 pure tone … 1 pure noise
-  float decay;   // seconds of exponential fall
+  Report report;
 };
 
-ClipRef report(const Report& r) {
-  const auto frames = static_cast<int>(r.seconds * kRate);
-  std::vector<float> samples(static_cast<std::size_t>(frames));
-  std::uint32_t seed = 0x85ebca6bu;
-  for (const char* c = r.name; *c; ++c) seed = seed * 31u + static_cast<std::uint8_t>(*c);
-  float phase = 0.f;
-  for (int i = 0; i < frames; ++i) {
-    const float t = static_cast<float>(i) / kRate;
-    phase += 2.f * kPi * r.bodyHz * (1.f - 0.5f * t / r.seconds) / kRate;
-    seed = seed * 1664525u + 1013904223u;
-    const float noise = static_cast<float>(seed >> 8) / 8388608.f - 1.f;
-    const float attack = t < 0.002f ? t / 0.002f : 1.f;
-    const float env = attack * std::exp(-t / r.decay);
-    samples[static_cast<std::size_t>(i)] = 0.7f * env * ((1.f - r.noise) * std::sin(phase) + r.noise * noise);
+// crack s, crack Hz, body Hz, body s, tail s, tail Hz, tail gain
+const Shot kShots[] = {
+    // A full-power rifle: a hard crack and a long boom.
+    {"disparo_garand", 0.8f, {0.015f, 1800.f, 95.f, 0.06f, 0.22f, 500.f, 0.7f}},
+    // Pistol-calibre submachine guns: short and snappy, the Thompson's .45 a little deeper.
+    {"disparo_sten", 0.25f, {0.008f, 2600.f, 200.f, 0.02f, 0.05f, 900.f, 0.3f}},
+    {"disparo_thonpson", 0.3f, {0.01f, 2000.f, 150.f, 0.025f, 0.07f, 700.f, 0.4f}},
+    // The heavy automatic rifle: the biggest crack of the rifles.
+    {"disparo_browning", 0.9f, {0.02f, 1500.f, 80.f, 0.07f, 0.26f, 450.f, 0.8f}},
+    // A modern pistol: crisp, brighter than the Colt.
+    {"disparo_gun", 0.4f, {0.01f, 3200.f, 220.f, 0.025f, 0.08f, 900.f, 0.3f}},
+    // The heavy special gun: a deep blast that rolls on.
+    {"disparo_gunb", 1.2f, {0.03f, 1000.f, 55.f, 0.12f, 0.4f, 300.f, 1.f}},
+    // One round of the minigun's stream: very short.
+    {"disparo_minigun", 0.12f, {0.006f, 2200.f, 170.f, 0.015f, 0.03f, 800.f, 0.3f}},
+};
+
+ClipRef shot(const Shot& s) {
+  Track t(s.seconds);
+  addReport(t, 0.f, s.report, seedOf(s.name));
+  if (std::string(s.name) == "disparo_minigun") {
+    // The motor that spins the barrels, under every round.
+    Oscillator motor;
+    t.add(0.f, s.seconds, [&](float x) { return 0.15f * motor.saw(310.f) * swellEnvelope(x, 0.01f, 0.03f, s.seconds); });
   }
-  return AudioClip::fromSamples(r.name, std::move(samples), kRate, 1);
+  t.master(0.9f);
+  return t.toClip(s.name);
+}
+
+ClipRef laser() {
+  // A falling zap: a frequency-modulated tone diving from high to low, with a fizz.
+  Track t(0.4f);
+  Oscillator carrier, modulator;
+  Noise fizz(seedOf("disparo_laser"));
+  Filter air;
+  air.tune(5000.f, 1.f);
+  t.add(0.f, 0.38f, [&](float x) {
+    const float hz = 300.f + 2200.f * std::exp(-x / 0.07f);
+    const float fm = carrier.sine(hz * (1.f + 0.5f * modulator.sine(hz * 0.5f)));
+    return (fm + 0.2f * air.band(fizz.next())) * hitEnvelope(x, 0.002f, 0.09f);
+  });
+  t.master(0.75f);
+  return t.toClip("disparo_laser");
 }
 
 }  // namespace
@@ -47,16 +72,12 @@ const WeaponSoundBank& WeaponSoundBank::instance() {
 }
 
 WeaponSoundBank::WeaponSoundBank() {
-  const Report reports[] = {
-      {"disparo_garand", 0.45f, 90.f, 0.85f, 0.12f},  {"disparo_sten", 0.15f, 180.f, 0.9f, 0.04f},
-      {"disparo_thonpson", 0.18f, 140.f, 0.9f, 0.05f}, {"disparo_browning", 0.6f, 70.f, 0.95f, 0.16f},
-      {"disparo_gun", 0.25f, 120.f, 0.8f, 0.07f},      {"disparo_gunb", 0.8f, 55.f, 0.9f, 0.25f},
-      {"disparo_minigun", 0.09f, 220.f, 0.85f, 0.025f}, {"disparo_laser", 0.3f, 1400.f, 0.05f, 0.1f},
-  };
-  for (const Report& r : reports) {
-    ClipRef clip = report(r);
+  for (const Shot& s : kShots) {
+    ClipRef clip = shot(s);
     clips_[clip->name] = std::move(clip);
   }
+  ClipRef zap = laser();
+  clips_[zap->name] = std::move(zap);
 }
 
 ClipRef WeaponSoundBank::get(const std::string& name) const {
