@@ -14,6 +14,7 @@
 #include "app/SdlAudio.h"
 #include "app/SdlInput.h"
 #include "app/Window.h"
+#include "content/TouchControlsHud.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/World.h"
@@ -37,8 +38,14 @@ void startScene(World& world, const Options& options) {
     return;
   }
   world.loadSceneNow(kSceneConsent);
-  // Until the consent and menu scenes are built, the match is where the game starts.
-  if (world.liveObjectCount() == 0) world.loadSceneNow(kScenePueblo);
+}
+
+// The on-screen joysticks and pad are for fingers: on a desktop without a touch screen (and without
+// --touch) they stay hidden, and the keyboard, mouse and gamepad drive the same axes.
+void hideTouchControlsWithoutTouch(World& world, bool touchMode) {
+  if (touchMode) return;
+  SceneObject* controls = world.findObject(touch_names::kCanvas);
+  if (controls && controls->activeSelf()) controls->setActive(false);
 }
 
 struct SdlSession {
@@ -85,6 +92,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     return result;
   }
   SdlInput input(world, window, options.touch);
+  const bool touchMode = options.touch || SDL_GetNumTouchDevices() > 0;
   int width = kDefaultWidth, height = kDefaultHeight;
   window.drawableSize(width, height);
   world.system<UiSystem>().setScreenSize(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
@@ -129,6 +137,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
 
     const std::size_t requestsBefore = capture.requested().size();
     world.step(dt);
+    hideTouchControlsWithoutTouch(world, touchMode);
     // P always takes a picture: when nothing in the scene answered the key, the window does.
     if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore)
       capture.request(defaultScreenshotPath(config.dataDir, world.time().frameCount()));

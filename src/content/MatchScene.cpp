@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/GameLayers.h"
+#include "content/MusicPlayer.h"
 #include "content/Sounds.h"
 #include "content/BlackMarketHud.h"
 #include "content/MapGeometry.h"
@@ -137,6 +138,7 @@ void buildMatchScene(World& world, const MapLayout& map) {
   // ---- match hub ----
   // None of them when the run has them already (a match after the consent scene and the menu).
   std::shared_ptr<AudioMixer> mixer = addRunSingletons(world);
+  addSceneMusic(world, mixer);
   SceneObject& hub = world.createObject(match_names::kGameManager);
   hub.addComponent<ManagerWepaons>();
   auto& game = hub.addComponent<GameManager>();

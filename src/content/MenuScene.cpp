@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/MenuWidgets.h"
+#include "content/MusicPlayer.h"
 #include "content/OnlineServices.h"
 #include "content/PauseMenu.h"
 #include "content/RunSingletons.h"
@@ -160,6 +161,7 @@ void buildExitPanels(World& world, SceneObject& canvas, SceneObject& start, Sali
 
 void buildMenuScene(World& world, const MenuSceneOptions& options) {
   std::shared_ptr<AudioMixer> mixer = addRunSingletons(world);
+  addSceneMusic(world, mixer);
 
   SceneObject& canvas = makeCanvas(world, names::kCanvas);
   auto& menu = world.createObject(names::kControlMenus).addComponent<ControlMenusInicio>();
