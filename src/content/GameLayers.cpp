@@ -42,6 +42,13 @@ void nameGameLayers(World& world) {
   for (int hitBox : {layers::kHeadZombi, layers::kBodyZombi, layers::kEffects, layers::kEscenario}) {
     physics.setLayersCollide(layers::kTriggers, hitBox, false);
   }
+  // Hit boxes are for shots (ray casts, which ignore this table): they push and are pushed by nothing,
+  // so two zombies that meet solve one capsule pair, not nine shape pairs.
+  for (int hitBox : {layers::kHeadZombi, layers::kBodyZombi}) {
+    for (int other : {layers::kZombi, layers::kHeadZombi, layers::kBodyZombi, layers::kPlayer, layers::kEscenario}) {
+      physics.setLayersCollide(hitBox, other, false);
+    }
+  }
   // Fireballs and coins never touch the zombie that threw or dropped them, nor any other.
   for (int zombie : {layers::kZombi, layers::kHeadZombi, layers::kBodyZombi}) {
     physics.setLayersCollide(layers::kEffects, zombie, false);

@@ -161,6 +161,9 @@ void buildMatchScene(World& world, const MapLayout& map) {
   blackMarket.zona = map.blackMarketZone;
   buildBlackMarketHud(world, hud, game, blackMarket);
   buildPauseMenu(world, hud, game);
+  // The end of the match shows over everything the match had on screen, the weapon in hand included.
+  gameOver.object().transform().setAsLastSibling();
+  panelScore.transform().setAsLastSibling();
 
   // ---- wave director ----
   EffectTemplates effects = makeEffectTemplates(world);

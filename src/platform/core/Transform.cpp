@@ -139,4 +139,10 @@ bool Transform::setParent(Transform* parent, bool keepWorld) {
   return true;
 }
 
+void Transform::setAsLastSibling() {
+  if (!parent_) return;
+  std::erase(parent_->children_, this);
+  parent_->children_.push_back(this);
+}
+
 }  // namespace asedio

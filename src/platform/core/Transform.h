@@ -68,6 +68,8 @@ class Transform {
   Transform* child(int index) const { return children_.at(static_cast<size_t>(index)); }
   // Re-parents; with keepWorld the world pose stays as it was. A cycle is refused (returns false).
   bool setParent(Transform* parent, bool keepWorld = true);
+  // Moves it after its siblings: UI draws a parent's children in order, so it then draws over them.
+  void setAsLastSibling();
   bool isChildOf(const Transform& ancestor) const;
   Transform& root();
   const Transform& root() const;

@@ -47,7 +47,7 @@ Collider* Crosshair::findTarget(glm::vec3 eye, glm::vec3 forward) {
 
   Collider* best = nullptr;
   float bestCos = -2.f;
-  for (Collider* c : w.findAll<Collider>()) {
+  for (Collider* c : physics.colliders()) {
     if (c->object().layer != headLayer || !c->inPhysicsWorld() || c->isTrigger()) continue;
     const glm::vec3 toHead = c->bounds().center - eye;
     const float distance = glm::length(toHead);

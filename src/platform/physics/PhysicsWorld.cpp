@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/SceneObject.h"
@@ -40,6 +42,17 @@ struct PairFilter : btOverlapFilterCallback {
   const bool& allOn_;
 };
 
+// Narrowphase test for the shapes inside compound bodies: the layer matrix again, per collider. The
+// broadphase only sees whole bodies, so without this a zombie's hit boxes (children of its body) would
+// be pushed and solved against every body its capsule meets, though they exist only to be shot.
+bool childShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+  const auto* ca = static_cast<const Collider*>(a->getUserPointer());
+  const auto* cb = static_cast<const Collider*>(b->getUserPointer());
+  if (!ca || !cb) return true;
+  const PhysicsWorld* physics = ca->object().world().findSystem<PhysicsWorld>();
+  return !physics || physics->layersCollide(ca->object().layer, cb->object().layer);
+}
+
 // Wakes every dynamic body whose box meets the given one.
 struct WakeBodies : btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
@@ -63,6 +76,9 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   // Scenery is asleep; boxes of moved scenery are refreshed by hand.
   dynamics_->setForceUpdateAllAabbs(false);
   pairFilter_ = std::make_unique<PairFilter>(layerMatrix_, matrixAllOn_);
+  // Bullet offers these hooks as process-wide settings; every world installs the same function.
+  gCompoundChildShapePairCallback = childShapesMeet;
+  gCompoundCompoundChildShapePairCallback = childShapesMeet;
   dynamics_->getPairCache()->setOverlapFilterCallback(pairFilter_.get());
   pairs_.reserve(256);
   current_.reserve(256);

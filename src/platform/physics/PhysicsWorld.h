@@ -96,6 +96,8 @@ class PhysicsWorld : public WorldSystem {
   int collisionObjectCount() const;
   // Colliders registered (enabled on active objects), with or without a Bullet shape.
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
+  // Those colliders, oldest first: cheaper to walk than every object of the world.
+  const std::vector<Collider*>& colliders() const { return colliders_; }
   // Pairs overlapping or touching after the last step.
   int activePairCount() const { return static_cast<int>(pairs_.size()); }
 
