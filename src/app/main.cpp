@@ -9,6 +9,7 @@
 #include "app/InputScript.h"
 #include "app/WindowRun.h"
 #include "content/MapFile.h"
+#include "content/Sounds.h"
 
 int main(int argc, char** argv) {
   std::string out, err;
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     return *parsed.exitCode;
   }
   asedio::Options options = parsed.options;
+  // Synthesising the sounds overlaps reading the maps and building the first scene's navigation.
+  std::jthread sounds = asedio::prepareSoundsInBackground();
   std::string mapError;
   std::optional<asedio::GameMaps> maps = asedio::loadGameMaps(mapError);
   if (!maps) {

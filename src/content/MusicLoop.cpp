@@ -38,9 +38,12 @@ std::shared_ptr<const AudioClip> composeMusicLoop() {
     Filter tone;
     const float hzA = loopHz(midiHz(33)), hzE = loopHz(midiHz(40)), sweepHz = 1.f / kLoop;
     Track drone(2.f * kLoop);
+    int sinceTuned = 0;
     drone.add(0.f, 2.f * kLoop, [&](float) {
       const float s = 0.5f + 0.5f * sweep.sine(sweepHz);
-      tone.tune(200.f + 500.f * s, 1.4f);
+      // The sweep takes a whole loop: re-tuning every 32 samples (under a millisecond) is as smooth to
+      // the ear and spares the filter's trigonometry on every sample.
+      if (sinceTuned++ % 32 == 0) tone.tune(200.f + 500.f * s, 1.4f);
       return 0.22f * tone.low(a.saw(hzA) + 0.7f * e.saw(hzE));
     });
     const auto loopFrames = static_cast<std::size_t>(kLoop * kRate);

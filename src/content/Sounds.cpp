@@ -7,6 +7,7 @@
 
 #include "content/MusicLoop.h"
 #include "content/SoundSynth.h"
+#include "content/WeaponSounds.h"
 
 namespace asedio {
 
@@ -258,6 +259,13 @@ ClipRef SoundBank::get(const std::string& name) const {
   auto it = clips_.find(name);
   assert(it != clips_.end() && "no sound of that name in the bank");
   return it == clips_.end() ? nullptr : it->second;
+}
+
+std::jthread prepareSoundsInBackground() {
+  return std::jthread([] {
+    SoundBank::instance();
+    WeaponSoundBank::instance();
+  });
 }
 
 }  // namespace asedio

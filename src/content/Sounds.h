@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/audio/AudioClip.h"
@@ -24,5 +25,9 @@ class SoundBank {
   SoundBank();
   std::unordered_map<std::string, ClipRef> clips_;
 };
+
+// Starts synthesising every sound bank on a worker thread, so the banks are ready (or nearly) when the
+// first scene asks for them; the thread ends when they are built and joins when the handle goes.
+std::jthread prepareSoundsInBackground();
 
 }  // namespace asedio
