@@ -8,6 +8,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "content/GameLayers.h"
+#include "content/art/ZombieFrames.h"
+#include "platform/anim/Animation.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Mesh.h"
@@ -98,7 +100,25 @@ void main() {
 }
 )";
 
+// The frame of a zombie picture inside its view cell: its clips play on the zombie, a parent of the
+// quad. A billboard with no clip player anywhere above it is no animated zombie and shows its cell whole.
+std::optional<ZombieFrame> billboardFrame(const SceneObject& quad) {
+  const Animation* animation = quad.getComponentInParent<Animation>();
+  if (!animation) return std::nullopt;
+  const AnimationState* playing = animation->playingState();
+  if (!playing) return frameFor({}, 0.f);
+  return frameFor(playing->name, playing->normalizedTime());
+}
+
 }  // namespace
+
+glm::vec4 billboardTextureRect(const SceneObject& quad, glm::vec2 offset, glm::vec2 scale) {
+  if (const std::optional<ZombieFrame> frame = billboardFrame(quad)) {
+    offset += scale * glm::vec2(frame->u, frame->v);
+    scale *= glm::vec2(frame->width, frame->height);
+  }
+  return {offset, scale};
+}
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
@@ -236,8 +256,14 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
     glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(n));
-    const glm::vec2 offset = material ? material->mainTextureOffset : glm::vec2(0.f);
-    const glm::vec2 scale = material ? material->mainTextureScale : glm::vec2(1.f);
+    glm::vec2 offset = material ? material->mainTextureOffset : glm::vec2(0.f);
+    glm::vec2 scale = material ? material->mainTextureScale : glm::vec2(1.f);
+    if (billboard) {
+      // The material picks the view cell; the clip the zombie plays picks the frame inside it.
+      const glm::vec4 rect = billboardTextureRect(object, offset, scale);
+      offset = {rect.x, rect.y};
+      scale = {rect.z, rect.w};
+    }
     glUniform4f(uvTransform, offset.x, offset.y, scale.x, scale.y);
     glUniform1i(worldUv, scenery ? 1 : 0);
     glUniform1i(lit, billboard ? 0 : 1);

@@ -3,8 +3,9 @@
 //
 // Meshes are uploaded once per Mesh (renderers share them) and forgotten when the last renderer
 // lets go. Scenery gets texture coordinates from world space (two metres a tile) so long walls
-// do not stretch one picture; zombies are upright camera-facing quads, unlit, showing the cell
-// their material's offset and scale pick; transparent texels are cut out, so no sorting is needed.
+// do not stretch one picture; zombies are upright camera-facing quads, unlit, showing the frame their
+// playing clip has reached inside the view cell their material's offset and scale pick; transparent
+// texels are cut out, so no sorting is needed.
 // Particles are soft round sprites, blended over everything solid.
 #pragma once
 
@@ -23,7 +24,13 @@
 namespace asedio {
 
 class World;
+class SceneObject;
 struct Mesh;
+
+// The texture rectangle (offset in xy, size in zw) a zombie billboard shows: the view cell its
+// material's offset and scale pick, narrowed to the frame the clip playing on the zombie has reached.
+// A billboard with no clip player above it shows the whole cell.
+glm::vec4 billboardTextureRect(const SceneObject& quad, glm::vec2 offset, glm::vec2 scale);
 
 struct SceneLook {
   glm::vec3 sky{0.55f, 0.62f, 0.70f};

@@ -1,0 +1,69 @@
+// The zombie billboard's texture rectangle: the view cell the material picks, narrowed to the frame of
+// the clip the zombie plays, and left whole for a billboard nothing animates.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <glm/vec4.hpp>
+
+#include "content/ZombieTemplates.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/World.h"
+#include "render/SceneRenderer.h"
+
+namespace asedio::test {
+namespace {
+
+struct Case {
+  const char* clip;  // nullptr: nothing plays
+  float time;        // seconds into the clip
+  glm::vec4 rect;    // in the front-right view cell (0.25, 0.5) of size (0.25, 0.5)
+};
+
+class BillboardFrame : public ::testing::TestWithParam<Case> {};
+
+TEST_P(BillboardFrame, NarrowsTheViewCellToTheFrameOfThePlayingClip) {
+  const Case& c = GetParam();
+  World world;
+  EffectTemplates effects = makeEffectTemplates(world);
+  SceneObject& zombie = world.instantiate(makeZombieTemplate(world, zombiNormalLook(), effects));
+  SceneObject* quad = zombie.findChild("Zombi");
+  ASSERT_NE(quad, nullptr);
+  Animation* animation = zombie.getComponent<Animation>();
+  ASSERT_NE(animation, nullptr);
+  // The zombie starts coming out of the ground as it is made; the case decides what plays instead.
+  animation->Stop();
+  if (c.clip) {
+    ASSERT_TRUE(animation->Play(c.clip));
+    animation->state(c.clip)->time = c.time;
+  }
+  const glm::vec4 r = billboardTextureRect(*quad, {0.25f, 0.5f}, {0.25f, 0.5f});
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], c.rect[i], 1e-5f) << (c.clip ? c.clip : "nothing") << " component " << i;
+}
+
+// A frame is a quarter of the cell each way, and the cell a quarter of the sheet by a half.
+constexpr float kW = 0.25f / 4.f, kH = 0.5f / 4.f;
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, BillboardFrame,
+    ::testing::Values(Case{nullptr, 0.f, {0.25f, 0.5f + 3 * kH, kW, kH}},
+                      // The walk lasts 1 s: half way through is its third frame.
+                      Case{"andar", 0.5f, {0.25f + 2 * kW, 0.5f + 3 * kH, kW, kH}},
+                      // Dying lasts 1.2 s and stays on its last frame at the end.
+                      Case{"morir", 1.2f, {0.25f + 3 * kW, 0.5f + 1 * kH, kW, kH}},
+                      // Coming out lasts 1.5 s; it starts on its first frame.
+                      Case{"salir", 0.f, {0.25f, 0.5f, kW, kH}},
+                      Case{"saltar", 0.4f, {0.25f + kW, 0.5f + 2 * kH, kW, kH}}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+      return std::string(info.param.clip ? info.param.clip : "nothing") + "_" + std::to_string(info.index);
+    });
+
+TEST(BillboardFrame, AQuadNothingAnimatesShowsItsWholeCell) {
+  World world;
+  SceneObject& quad = world.createObject("Zombi");
+  const glm::vec4 r = billboardTextureRect(quad, {0.5f, 0.f}, {0.25f, 0.5f});
+  EXPECT_EQ(r, glm::vec4(0.5f, 0.f, 0.25f, 0.5f));
+}
+
+}  // namespace
+}  // namespace asedio::test
