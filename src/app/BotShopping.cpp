@@ -83,6 +83,7 @@ bool Bot::shop(FirstPersonController& controller, GameManager& game) {
     return true;
   }
   framesInShop_ = 0;
+  if (game.HudTiendaEspecial && game.HudTiendaEspecial->activeInHierarchy()) return false;
   if (frame_ < nextShopFrame_ || fightGoingOn()) return false;
   bool wantsVideo = game.AnunciosDisponible() && !holdsSpecial(world_);
   if (wishList(game).empty() && !wantsVideo) return false;
@@ -118,6 +119,8 @@ bool Bot::blackMarket(FirstPersonController& controller, GameManager& game) {
     return true;
   }
   videoAsked_ = false;
+  // The shop's panel is up (its pause stops the clock the retry waits on): the shop has the bot.
+  if (game.HudTienda && game.HudTienda->activeInHierarchy()) return false;
   framesInBlackMarket_ = 0;
   if (frame_ < nextBlackMarketFrame_ || fightGoingOn() || holdsSpecial(world_)) return false;
   if (!game.GetTiendaEspecial() || game.EsperaTiempoEspecial()) return false;

@@ -55,10 +55,13 @@ class Reader {
   }
   int integer(const Json& v, const std::string& path, int min, int max) const {
     if (!v.is_number_integer()) throw MapError{path, "a whole number"};
+    auto outOfRange = [&] {
+      return MapError{path, "a whole number from " + std::to_string(min) + " to " + std::to_string(max)};
+    };
+    // Read above 2^63 as a signed number, 18446744073709551615 would pass for -1.
+    if (v.is_number_unsigned() && v.get<unsigned long long>() > static_cast<unsigned long long>(max)) throw outOfRange();
     auto i = v.get<long long>();
-    if (i < min || i > max) {
-      throw MapError{path, "a whole number from " + std::to_string(min) + " to " + std::to_string(max)};
-    }
+    if (i < min || i > max) throw outOfRange();
     return static_cast<int>(i);
   }
   std::string text(const Json& v, const std::string& path) const {
@@ -222,6 +225,10 @@ MapLoadResult parseMapFile(std::string_view text, const std::string& source) {
     doc = Json::parse(text.begin(), text.end());
   } catch (const Json::parse_error& e) {
     result.error = source + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
+    return result;
+  } catch (const Json::out_of_range&) {
+    // A number beyond any double (400 digits, 1e999) is refused by the parser with another exception.
+    result.error = source + ": not valid JSON (a number too large to read)";
     return result;
   }
   try {

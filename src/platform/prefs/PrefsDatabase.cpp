@@ -59,11 +59,17 @@ PrefsLoad failure(PrefsLoad::Outcome outcome, std::string problem) {
   return load;
 }
 
-// A damaged file is for moving aside; a lock or an I/O error says nothing about the file's contents.
+// A lock, a permission or an I/O error says nothing about the file's contents: leave the file alone.
+// Anything else SQLite refuses while reading is the file itself (damaged pages, a schema format from
+// some other build, "unsupported file format") and is for moving aside; left in place, it would keep
+// every later run in memory only.
 PrefsLoad sqliteFailure(sqlite3* db, int rc, std::string_view doing) {
   const int primary = rc & 0xff;
-  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-  return failure(damaged ? PrefsLoad::Outcome::Unreadable : PrefsLoad::Outcome::Unavailable,
+  const bool unreachable = primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM ||
+                           primary == SQLITE_READONLY || primary == SQLITE_INTERRUPT || primary == SQLITE_IOERR ||
+                           primary == SQLITE_FULL || primary == SQLITE_CANTOPEN || primary == SQLITE_PROTOCOL ||
+                           primary == SQLITE_PERM || primary == SQLITE_AUTH || primary == SQLITE_ABORT;
+  return failure(unreachable ? PrefsLoad::Outcome::Unavailable : PrefsLoad::Outcome::Unreadable,
                  std::string(doing) + ": " + printable(sqlite3_errmsg(db)));
 }
 
@@ -107,7 +113,7 @@ std::string decodeRow(sqlite3_stmt* row, PrefsValues& values) {
   }
 }
 
-// Empty when the prefs table has exactly our columns.
+// Empty when the prefs table has exactly our columns and is STRICT.
 std::string checkColumns(sqlite3* db, int& rc) {
   Statement columns(db, "SELECT name, type, pk FROM pragma_table_info('prefs')");
   if (!columns.prepared()) {
@@ -126,6 +132,17 @@ std::string checkColumns(sqlite3* db, int& rc) {
   rc = SQLITE_OK;
   if (found.empty()) return "no prefs table";
   if (found != "key TEXT PRIMARY KEY, type INTEGER, value ANY") return "prefs table has columns (" + printable(found) + ")";
+  // Without STRICT, "value ANY" has numeric affinity: a saved 2.0 would come back as the integer 2 and
+  // the next load would refuse the whole file. Such a table was made by someone else; do not trust it.
+  Statement strict(db, "SELECT strict FROM pragma_table_list('prefs') WHERE schema = 'main'");
+  if (!strict.prepared()) {
+    rc = strict.prepareCode();
+    return {};
+  }
+  if ((rc = strict.step()) != SQLITE_ROW) return {};
+  const bool isStrict = sqlite3_column_int(strict.get(), 0) == 1;
+  rc = SQLITE_OK;
+  if (!isStrict) return "prefs table is not STRICT";
   return {};
 }
 

@@ -1,0 +1,150 @@
+// Preferences files the store did not write are moved aside at open instead of being half trusted.
+//
+// They come from another program, a hand edit or another SQLite build, and are kept byte for byte:
+// - a prefs table with the right columns but without STRICT: its numeric affinity would turn a saved
+//   2.0 into the integer 2, and the next start would throw every setting away;
+// - a header whose formats this SQLite does not read: left in place it kept every later run in memory.
+#include "platform/prefs/PrefsStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+namespace asedio {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void exec(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  const std::string message = error ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+struct ForeignTable {
+  const char* name;
+  const char* schema;
+};
+void PrintTo(const ForeignTable& t, std::ostream* out) { *out << t.name; }
+
+class PrefsForeignFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    dir_ = fs::temp_directory_path() / ("asedio-prefs-foreign-" + std::to_string(getpid()) + "-" + name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+  // The files in the data folder named as moved-aside copies that hold exactly `bytes`.
+  int keptAside(const std::string& bytes) const {
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) kept += bytesOf(entry.path()) == bytes;
+    }
+    return kept;
+  }
+
+  fs::path dir_;
+};
+
+class PrefsForeignTableTest : public PrefsForeignFileTest, public ::testing::WithParamInterface<ForeignTable> {};
+
+TEST_P(PrefsForeignTableTest, IsMovedAsideAtOpenNotLostAfterASave) {
+  const fs::path file = dir_ / "prefs.db";
+  exec(file, std::string(GetParam().schema) +
+                 "; PRAGMA user_version = 1; INSERT INTO prefs VALUES('Sensivility', 2, 2.0), ('muteAll', 1, 1)");
+  const std::string original = bytesOf(file);
+
+  Log log;
+  LogCapture capture(log);
+  {
+    PrefsStore store = PrefsStore::open(dir_, log);
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].text.find("not STRICT"), std::string::npos) << capture.lines()[0].text;
+    EXPECT_FALSE(store.hasKey("Sensivility"));
+    store.setFloat("Sensivility", 3.f);
+    ASSERT_TRUE(store.save());
+  }
+
+  EXPECT_EQ(keptAside(original), 1) << "the foreign file is kept byte for byte";
+
+  // The fresh file is the store's own: a whole-number float stays a float however often it is saved.
+  for (int reopen = 0; reopen < 2; ++reopen) {
+    PrefsStore store = PrefsStore::open(dir_, log);
+    EXPECT_EQ(store.getFloat("Sensivility", -1.f), 3.f);
+    ASSERT_TRUE(store.save());
+  }
+  EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemas, PrefsForeignTableTest,
+    ::testing::Values(ForeignTable{"Loose", "CREATE TABLE prefs(key TEXT PRIMARY KEY, type INTEGER, value ANY)"},
+                      ForeignTable{"LooseWithoutRowid",
+                                   "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+                                   "value ANY NOT NULL) WITHOUT ROWID"}),
+    [](const ::testing::TestParamInfo<ForeignTable>& info) { return std::string(info.param.name); });
+
+struct ForeignHeader {
+  const char* name;
+  std::size_t offset;
+  std::string bytes;  // written over the store's own file at `offset`
+};
+void PrintTo(const ForeignHeader& h, std::ostream* out) { *out << h.name; }
+
+class PrefsForeignHeaderTest : public PrefsForeignFileTest, public ::testing::WithParamInterface<ForeignHeader> {};
+
+TEST_P(PrefsForeignHeaderTest, IsMovedAsideAndAFreshStoreSaves) {
+  Log log;
+  {
+    PrefsStore store = PrefsStore::open(dir_, log);
+    store.setInt("muteAll", 1);
+    ASSERT_TRUE(store.save());
+  }
+  std::string bytes = bytesOf(dir_ / "prefs.db");
+  bytes.replace(GetParam().offset, GetParam().bytes.size(), GetParam().bytes);
+  std::ofstream(dir_ / "prefs.db", std::ios::binary | std::ios::trunc) << bytes;
+
+  LogCapture capture(log);
+  PrefsStore store = PrefsStore::open(dir_, log);
+  ASSERT_EQ(capture.lines().size(), 1u);
+  EXPECT_NE(capture.lines()[0].text.find("moved it to"), std::string::npos) << capture.lines()[0].text;
+  EXPECT_EQ(keptAside(bytes), 1);
+  EXPECT_TRUE(store.isPersistent()) << "not stuck in memory for this run and every later one";
+  store.setInt("muteAll", 0);
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(PrefsStore::open(dir_, log).getInt("muteAll", 5), 0);
+  EXPECT_EQ(capture.lines().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, PrefsForeignHeaderTest,
+    ::testing::Values(ForeignHeader{"SchemaFormatFive", 44, std::string("\0\0\0\x05", 4)},
+                      ForeignHeader{"SchemaFormatHuge", 44, "-1.4"},
+                      ForeignHeader{"WriteVersionThree", 19, "\x03"}),
+    [](const ::testing::TestParamInfo<ForeignHeader>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace asedio
