@@ -5,14 +5,7 @@
 
 namespace asedio {
 
-std::shared_ptr<const Picture> findPainting(const std::string& name) {
-#ifdef ASEDIO_HAVE_PAINTED_TEXTURES
-  return paintTexture(name);
-#else
-  (void)name;
-  return nullptr;
-#endif
-}
+std::shared_ptr<const Picture> findPainting(const std::string& name) { return paintTexture(name); }
 
 GLuint TextureCache::upload(const Picture& picture) {
   GLuint id = 0;
