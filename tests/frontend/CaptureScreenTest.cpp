@@ -20,15 +20,6 @@
 namespace asedio::test {
 namespace {
 
-// Some line holds `part` (LogCapture::contains wants the whole line).
-bool logHas(const LogCapture& logged, std::string_view part) {
-  for (const LogLine& line : logged.lines()) {
-    if (line.text.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
-
 class CaptureScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -141,7 +132,7 @@ TEST(CaptureScreenNoFolder, WithoutADataFolderNoPictureIsTakenAndTheLogSaysSo) {
   world.input().pressKey(Key::P);
   world.step();
   EXPECT_TRUE(world.system<ScreenCapture>().requested().empty());
-  EXPECT_TRUE(logHas(logged, "no data folder"));
+  EXPECT_TRUE(logged.containsPart("no data folder"));
 }
 
 }  // namespace

@@ -25,15 +25,6 @@
 namespace asedio::test {
 namespace {
 
-// Some line holds `part` (LogCapture::contains wants the whole line).
-bool logHas(const LogCapture& logged, std::string_view part) {
-  for (const LogLine& line : logged.lines()) {
-    if (line.text.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
-
 namespace names = consent_names;
 
 class ConsentFlow : public ::testing::Test {
@@ -144,7 +135,7 @@ TEST_F(ConsentFlow, APolicyAddressThatIsNotAWebPageIsRefused) {
   LogCapture logged(world->log());
   handlers.MuestraUrl();
   EXPECT_TRUE(world->system<UrlOpener>().accepted().empty());
-  EXPECT_TRUE(logHas(logged, "refused \"file:///etc/passwd\""));
+  EXPECT_TRUE(logged.containsPart("refused \"file:///etc/passwd\""));
 }
 
 }  // namespace

@@ -40,6 +40,11 @@ LogCapture::~LogCapture() { log_.removeSink(id_); }
 
 bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
 
+bool LogCapture::containsPart(std::string_view part) const {
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.text.find(part) != std::string::npos; });
+}
+
 int LogCapture::count(std::string_view text) const {
   return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
                                         [&](const LogLine& l) { return l.text == text; }));

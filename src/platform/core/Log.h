@@ -57,7 +57,10 @@ class LogCapture {
   LogCapture& operator=(const LogCapture&) = delete;
 
   const std::vector<LogLine>& lines() const { return lines_; }
+  // Some line is exactly `text`.
   bool contains(std::string_view text) const;
+  // Some line holds `part` somewhere in it.
+  bool containsPart(std::string_view part) const;
   int count(std::string_view text) const;
   int errorCount() const;
   void clear() { lines_.clear(); }

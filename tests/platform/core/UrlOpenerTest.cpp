@@ -14,15 +14,6 @@
 namespace asedio::test {
 namespace {
 
-// Some line holds `part` (LogCapture::contains wants the whole line).
-bool logHas(const LogCapture& logged, std::string_view part) {
-  for (const LogLine& line : logged.lines()) {
-    if (line.text.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
-
 WorldConfig withWindow() {
   WorldConfig config;
   config.headless = false;
@@ -65,7 +56,7 @@ TEST(UrlOpener, OnlyWebAddressesWithAHostAndNoBlanksAreAccepted) {
     } else {
       EXPECT_TRUE(launched.empty());
       EXPECT_TRUE(world.system<UrlOpener>().accepted().empty());
-      EXPECT_TRUE(logHas(logged, "refused")) << "a refusal says so";
+      EXPECT_TRUE(logged.containsPart("refused")) << "a refusal says so";
     }
   }
 }
@@ -80,7 +71,7 @@ TEST(UrlOpener, AHeadlessWorldLogsTheAddressAndStartsNothing) {
   LogCapture logged(world.log());
   EXPECT_TRUE(openUrl(world, "https://asedio.example/privacidad"));
   EXPECT_EQ(launches, 0);
-  EXPECT_TRUE(logHas(logged, "https://asedio.example/privacidad"));
+  EXPECT_TRUE(logged.containsPart("https://asedio.example/privacidad"));
   EXPECT_EQ(world.system<UrlOpener>().accepted(), std::vector<std::string>{"https://asedio.example/privacidad"});
 }
 
