@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/Bot.h"
+#include "app/GameWorld.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
@@ -30,14 +31,8 @@ void readMatch(World& world, MatchReport& report) {
 }  // namespace
 
 MatchReport runHeadless(const Options& options, const GameMaps& maps) {
-  WorldConfig config;
-  config.seed = options.seed;
-  config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-  config.headless = true;
-  World world(config);
-  world.log().echo = true;
-  world.log().echoLevel = LogLevel::Warning;
-  registerGameScenes(world, maps);
+  World world(worldConfigFor(options, /*headless=*/true));
+  prepareGameWorld(world, maps);
 
   MatchReport report;
   report.map = options.map.value_or("Pueblo");
@@ -47,7 +42,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
 
   double limit = options.maxGameSeconds.value_or(kDefaultHeadlessSeconds);
   // Frame count decided up front: summing float steps would drift a frame either way.
-  auto frames = static_cast<std::int64_t>(std::llround(limit / static_cast<double>(config.frameStep)));
+  auto frames = static_cast<std::int64_t>(std::llround(limit / static_cast<double>(world.config().frameStep)));
   bool died = false;
   // On a terminal, one line per wave shows the match going; pipes and files get the report alone.
   const bool progress = isatty(STDERR_FILENO) == 1;

@@ -9,6 +9,7 @@
 #include <SDL.h>
 
 #include "app/DeviceInput.h"
+#include "app/GameWorld.h"
 #include "app/InputScript.h"
 #include "app/Screenshot.h"
 #include "app/SdlAudio.h"
@@ -76,14 +77,8 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
   if (!window.open("asedio", kDefaultWidth, kDefaultHeight, options.fullscreen, result.error)) return result;
   result.opened = true;
 
-  WorldConfig config;
-  config.seed = options.seed;
-  config.dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-  config.headless = false;
-  World world(config);
-  world.log().echo = true;
-  world.log().echoLevel = LogLevel::Warning;
-  registerGameScenes(world, maps);
+  World world(worldConfigFor(options, /*headless=*/false));
+  prepareGameWorld(world, maps);
 
   GameRenderer renderer;
   if (!renderer.valid()) {
@@ -140,7 +135,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     hideTouchControlsWithoutTouch(world, touchMode);
     // P always takes a picture: when nothing in the scene answered the key, the window does.
     if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore)
-      capture.request(defaultScreenshotPath(config.dataDir, world.time().frameCount()));
+      capture.request(defaultScreenshotPath(world.config().dataDir, world.time().frameCount()));
 
     renderer.drawFrame(world, width, height);
     capture.writePending();
