@@ -43,11 +43,20 @@ void startScene(World& world, const Options& options) {
 
 // The on-screen joysticks and pad are for fingers: on a desktop without a touch screen (and without
 // --touch) they stay hidden, and the keyboard, mouse and gamepad drive the same axes.
-void hideTouchControlsWithoutTouch(World& world, bool touchMode) {
-  if (touchMode) return;
-  SceneObject* controls = world.findObject(touch_names::kCanvas);
-  if (controls && controls->activeSelf()) controls->setActive(false);
-}
+// Looked up once per scene, not every frame.
+class TouchControlsHider {
+ public:
+  explicit TouchControlsHider(bool touchMode) : touchMode_(touchMode) {}
+  void afterStep(World& world) {
+    if (touchMode_ || world.loadedSceneIndex() == scene_) return;
+    scene_ = world.loadedSceneIndex();
+    if (SceneObject* controls = world.findObject(touch_names::kCanvas)) controls->setActive(false);
+  }
+
+ private:
+  bool touchMode_;
+  int scene_ = -1;
+};
 
 struct SdlSession {
   bool ok = false;
@@ -87,7 +96,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     return result;
   }
   SdlInput input(world, window, options.touch);
-  const bool touchMode = options.touch || SDL_GetNumTouchDevices() > 0;
+  TouchControlsHider touchControls(options.touch || SDL_GetNumTouchDevices() > 0);
   int width = kDefaultWidth, height = kDefaultHeight;
   window.drawableSize(width, height);
   world.system<UiSystem>().setScreenSize(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
@@ -132,7 +141,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
 
     const std::size_t requestsBefore = capture.requested().size();
     world.step(dt);
-    hideTouchControlsWithoutTouch(world, touchMode);
+    touchControls.afterStep(world);
     // P always takes a picture: when nothing in the scene answered the key, the window does.
     if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore)
       capture.request(defaultScreenshotPath(world.config().dataDir, world.time().frameCount()));

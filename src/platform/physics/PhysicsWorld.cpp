@@ -42,17 +42,6 @@ struct PairFilter : btOverlapFilterCallback {
   const bool& allOn_;
 };
 
-// Narrowphase test for the shapes inside compound bodies: the layer matrix again, per collider. The
-// broadphase only sees whole bodies, so without this a zombie's hit boxes (children of its body) would
-// be pushed and solved against every body its capsule meets, though they exist only to be shot.
-bool childShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
-  const auto* ca = static_cast<const Collider*>(a->getUserPointer());
-  const auto* cb = static_cast<const Collider*>(b->getUserPointer());
-  if (!ca || !cb) return true;
-  const PhysicsWorld* physics = ca->object().world().findSystem<PhysicsWorld>();
-  return !physics || physics->layersCollide(ca->object().layer, cb->object().layer);
-}
-
 // Wakes every dynamic body whose box meets the given one.
 struct WakeBodies : btBroadphaseAabbCallback {
   bool process(const btBroadphaseProxy* proxy) override {
@@ -63,6 +52,16 @@ struct WakeBodies : btBroadphaseAabbCallback {
 };
 
 }  // namespace
+
+// Narrowphase test for the shapes inside compound bodies: the layer matrix again, per collider. The
+// broadphase only sees whole bodies, so without this a zombie's hit boxes (children of its body) would
+// be pushed and solved against every body its capsule meets, though they exist only to be shot.
+bool PhysicsWorld::childShapesMeet(const btCollisionShape* a, const btCollisionShape* b) {
+  const auto* ca = static_cast<const Collider*>(a->getUserPointer());
+  const auto* cb = static_cast<const Collider*>(b->getUserPointer());
+  if (!ca || !cb || !ca->physics_) return true;
+  return ca->physics_->layersCollide(ca->object().layer, cb->object().layer);
+}
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   layerMatrix_.fill(0xffffffffu);

@@ -43,6 +43,7 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
+class btCollisionShape;
 class btPersistentManifold;
 struct btOverlapFilterCallback;
 
@@ -174,6 +175,8 @@ class PhysicsWorld : public WorldSystem {
   // The object of the collider's body when that is not the collider's own object.
   static SceneObject* bodyObjectOf(const Collider& collider);
   static Collider* colliderOf(const btCollisionObject* object, int childIndex);
+  // Bullet's narrowphase hook for the shapes inside compound bodies (see PhysicsWorld.cpp).
+  static bool childShapesMeet(const btCollisionShape* a, const btCollisionShape* b);
 
   bool castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                RaycastHit* closest, std::vector<RaycastHit>* all);
