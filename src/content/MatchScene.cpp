@@ -7,6 +7,7 @@
 #include "content/MusicPlayer.h"
 #include "content/Sounds.h"
 #include "content/BlackMarketHud.h"
+#include "content/CanvasOrder.h"
 #include "content/MapGeometry.h"
 #include "content/OnlineServices.h"
 #include "content/PauseMenu.h"
@@ -95,11 +96,17 @@ void buildMatchScene(World& world, const MapLayout& map) {
   player.root->transform().setEulerAngles(map.playerStart.rotation);
 
   // ---- HUD ----
-  SceneObject& hud = makeCanvas(world, match_names::kHud);
+  // One canvas a layer, in the order of canvas_order: each panel covers whatever was open under it.
+  SceneObject& hud = makeCanvas(world, match_names::kHud, canvas_order::kHud);
+  SceneObject& shopsCanvas = makeCanvas(world, match_names::kCanvasTiendas, canvas_order::kShops);
+  SceneObject& resultsCanvas = makeCanvas(world, match_names::kCanvasResultados, canvas_order::kResults);
+  SceneObject& pauseCanvas = makeCanvas(world, match_names::kCanvasPausaMenu, canvas_order::kPauseMenu);
   Text& dinero = makeLabel(world, hud, "TextDinero", "100", {0.05f, 0.92f}, {0.f, 0.f}, 32, {1.f, 0.9f, 0.3f, 1.f});
-  FundidoTexto& banner = makeFadingText(world, hud, match_names::kWaveBanner, "NEXT WAVE", {1.f, 0.2f, 0.1f, 1.f});
-  FundidoTexto& gameOver = makeFadingText(world, hud, match_names::kGameOver, "GAME OVER", {0.8f, 0.f, 0.f, 1.f});
-  SceneObject& panelScore = buildResultsPanel(world, hud);
+  FundidoTexto& banner = makeFadingText(world, hud, match_names::kWaveBanner, "NUEVA OLEADA", {1.f, 0.2f, 0.1f, 1.f});
+  // The end of the match shows over everything the match had on screen, the weapon in hand included.
+  FundidoTexto& gameOver =
+      makeFadingText(world, resultsCanvas, match_names::kGameOver, "FIN DE LA PARTIDA", {0.8f, 0.f, 0.f, 1.f});
+  SceneObject& panelScore = buildResultsPanel(world, resultsCanvas);
   auto* score = panelScore.getComponent<Score>();
   gameOver.panelScore = &panelScore;
 
@@ -113,7 +120,7 @@ void buildMatchScene(World& world, const MapLayout& map) {
     bar.spritesSalud.push_back(sprite);
   }
 
-  SceneObject& damageCanvas = makeCanvas(world, match_names::kHudDano, 5);
+  SceneObject& damageCanvas = makeCanvas(world, match_names::kHudDano, canvas_order::kEffects);
   std::vector<Image*> blood;
   for (int i = 1; i <= 3; ++i) {
     blood.push_back(&makeImage(world, damageCanvas, "Dano" + std::to_string(i), {0.f, 0.f}, {0.f, 0.f}, {260.f, 260.f},
@@ -153,17 +160,14 @@ void buildMatchScene(World& world, const MapLayout& map) {
   game.miraAutoApuntado = &world.createObject("Mira").addComponent<Crosshair>();
   buildTouchControlsHud(world, game.controllerTouch.get());
 
-  // ---- weapons, shops, radiation and the pause menu; later panels draw over earlier ones ----
+  // ---- weapons and radiation on the HUD, the shops and the pause menu on canvases of their own ----
   addShootingToMatch(world, hud, *player.root, *player.camera, hub);
   buildRadiationHud(world, hud, game, *player.root);
-  buildShopHud(world, hud, game, {map.shopZone});
+  buildShopHud(world, shopsCanvas, game, {map.shopZone});
   BlackMarketHudSpec blackMarket;
   blackMarket.zona = map.blackMarketZone;
-  buildBlackMarketHud(world, hud, game, blackMarket);
-  buildPauseMenu(world, hud, game);
-  // The end of the match shows over everything the match had on screen, the weapon in hand included.
-  gameOver.object().transform().setAsLastSibling();
-  panelScore.transform().setAsLastSibling();
+  buildBlackMarketHud(world, shopsCanvas, game, blackMarket);
+  buildPauseMenu(world, pauseCanvas, game);
 
   // ---- wave director ----
   EffectTemplates effects = makeEffectTemplates(world);

@@ -54,13 +54,13 @@ SceneObject& buildResultsPanel(World& world, SceneObject& hud) {
   // Hidden before Score joins it: the reveal begins when the game-over fade shows the panel, even
   // when this is called outside a scene load's build scope.
   panel.setActive(false);
-  makeLabel(world, panel, "ResultsTitle", "RESULTS", {0.5f, 0.86f}, {0.f, 0.f}, 56, {0.8f, 0.f, 0.f, 1.f});
+  makeLabel(world, panel, "ResultsTitle", "RESULTADOS", {0.5f, 0.86f}, {0.f, 0.f}, 56, {0.8f, 0.f, 0.f, 1.f});
 
   // Top to bottom in the order they are revealed; the total stands apart below the rest.
-  SceneObject& rowScore = makeRow(world, panel, names::kRowScore, names::kOutScore, "SCORE", 0.70f, 36);
-  SceneObject& rowDeads = makeRow(world, panel, names::kRowDeads, names::kOutDeads, "ZOMBIES KILLED", 0.60f, 36);
-  SceneObject& rowMoney = makeRow(world, panel, names::kRowMoney, names::kOutMoney, "MONEY", 0.50f, 36);
-  SceneObject& rowWaves = makeRow(world, panel, names::kRowWaves, names::kOutWaves, "WAVES", 0.40f, 36);
+  SceneObject& rowScore = makeRow(world, panel, names::kRowScore, names::kOutScore, "PUNTOS", 0.70f, 36);
+  SceneObject& rowDeads = makeRow(world, panel, names::kRowDeads, names::kOutDeads, "ZOMBIS ABATIDOS", 0.60f, 36);
+  SceneObject& rowMoney = makeRow(world, panel, names::kRowMoney, names::kOutMoney, "DINERO", 0.50f, 36);
+  SceneObject& rowWaves = makeRow(world, panel, names::kRowWaves, names::kOutWaves, "OLEADAS", 0.40f, 36);
   SceneObject& rowTotal = makeRow(world, panel, names::kRowTotal, names::kOutTotal, "TOTAL", 0.26f, 44);
 
   panel.addComponent<AudioSource>();

@@ -1,0 +1,19 @@
+// The sorting orders of a match's canvases, lowest drawn first and hit last. Whatever a panel opens
+// over must sit on a lower canvas than the panel, so nothing drawn meanwhile covers it or takes its clicks.
+#pragma once
+
+namespace asedio::canvas_order {
+
+inline constexpr int kTouchControls = -2;  // sticks and touch buttons: every HUD panel covers them
+inline constexpr int kPauseButton = -1;    // the pause control, under the HUD's panels
+inline constexpr int kHud = 0;             // money, wave, health, weapon, ammunition, crosshair
+inline constexpr int kEffects = 5;         // blood at the screen's edges
+inline constexpr int kShops = 10;          // weapon shop and black market
+// The game-over text and the results: over the shops, under the pause menu, because the Back key
+// opens the pause menu over the results and it must be usable there.
+inline constexpr int kResults = 20;
+inline constexpr int kPauseMenu = 30;      // the quit confirmation lives inside it
+inline constexpr int kDialogs = 40;        // adverts and service screens the match itself builds
+// The providers' own panels (sign-in, adverts) use kProviderPanelSortingOrder, above all of these.
+
+}  // namespace asedio::canvas_order
