@@ -85,9 +85,9 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
     if (w.empty()) continue;
     double at = 0.0;
     if (!number(w[0], at) || at < 0.0) return fail("expected a time in seconds (>= 0) first, got \"" + w[0] + "\"");
-    if (w.size() < 2) return fail("expected a command after the time: key, hold, click, mouse or quit");
+    if (w.size() < 2) return fail("expected a command after the time: key, hold, click, mouse, wait or quit");
     const std::string command = lower(w[1]);
-    auto add = [&](double when, const SDL_Event& e) { script.events.push_back({when, e}); };
+    auto add = [&](double when, const SDL_Event& e) { script.events.push_back({when, e, {}}); };
     if (command == "quit") {
       if (w.size() != 2) return fail("expected nothing after quit");
       SDL_Event e{};
@@ -122,8 +122,12 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
       } else {
         add(at, motionEvent(0, 0, ix, iy));
       }
+    } else if (command == "wait") {
+      if (w.size() != 3) return fail("expected: TIME wait OBJECT-NAME");
+      ScriptedEvent wait{at, SDL_Event{}, w[2]};
+      script.events.push_back(std::move(wait));
     } else {
-      return fail("expected a command key, hold, click, mouse or quit, got \"" + w[1] + "\"");
+      return fail("expected a command key, hold, click, mouse, wait or quit, got \"" + w[1] + "\"");
     }
   }
   std::stable_sort(script.events.begin(), script.events.end(),
@@ -144,8 +148,18 @@ InputScriptResult loadInputScript(const std::filesystem::path& file) {
   return parseInputScript(text.str(), file.string());
 }
 
-void ScriptPlayer::pump(double seconds, Uint32 windowId) {
-  while (next_ < script_.events.size() && script_.events[next_].at <= seconds) {
+void ScriptPlayer::pump(double seconds, Uint32 windowId, const std::function<bool(const std::string&)>& isShown) {
+  while (next_ < script_.events.size() && script_.events[next_].at + delay_ <= seconds) {
+    const ScriptedEvent& due = script_.events[next_];
+    if (!due.waitFor.empty()) {
+      // Still waiting: the script's clock stands at the wait's time.
+      if (!isShown || !isShown(due.waitFor)) {
+        delay_ = seconds - due.at;
+        return;
+      }
+      ++next_;
+      continue;
+    }
     SDL_Event e = script_.events[next_++].event;
     switch (e.type) {
       case SDL_KEYDOWN:

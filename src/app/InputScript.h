@@ -7,10 +7,14 @@
 //     2.5 click 640 360    move the mouse to window pixel 640,360 (from the top-left) and click
 //     4.0 mouse 120 0      move the mouse by 120,0 pixels (right and down positive, as SDL counts)
 //     60 quit              close the window
+//     40 wait PanelScore   from 40 s on, stand still until a scene object of that name is shown;
+//                          every later line then runs that much later (a match's end comes when
+//                          the horde decides, not at a fixed second)
 // Lines need not be in time order.
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +26,7 @@ namespace asedio {
 struct ScriptedEvent {
   double at = 0.0;  // seconds since start
   SDL_Event event{};
+  std::string waitFor;  // when set, no event: the script waits until this object is shown
 };
 
 struct InputScript {
@@ -42,12 +47,14 @@ class ScriptPlayer {
  public:
   explicit ScriptPlayer(InputScript script) : script_(std::move(script)) {}
   // Pushes every event due by `seconds` with SDL_PushEvent; `windowId` goes into window events.
-  void pump(double seconds, Uint32 windowId);
+  // `isShown` answers the script's waits (a wait without it never ends).
+  void pump(double seconds, Uint32 windowId, const std::function<bool(const std::string&)>& isShown = {});
   bool finished() const { return next_ >= script_.events.size(); }
 
  private:
   InputScript script_;
   std::size_t next_ = 0;
+  double delay_ = 0.0;  // seconds spent in waits so far: later lines run this much later
 };
 
 }  // namespace asedio

@@ -121,7 +121,13 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     const float dt = std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency)),
                                 kShortestFrame, kLongestFrame);
     last = frameStart;
-    if (script) script->pump(static_cast<double>(frameStart - start) / static_cast<double>(frequency), window.id());
+    if (script) {
+      script->pump(static_cast<double>(frameStart - start) / static_cast<double>(frequency), window.id(),
+                   [&world](const std::string& name) {
+                     const SceneObject* o = world.findObject(name);
+                     return o && o->activeInHierarchy();
+                   });
+    }
 
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace asedio {
 namespace {
 
@@ -50,8 +53,8 @@ TEST(InputScriptTest, RefusesABadLineNamingWhereAndWhatWasExpected) {
   const Case cases[] = {
       {"1 key e\nsoon key e\n", "s.txt:2: expected a time in seconds (>= 0) first, got \"soon\""},
       {"-1 key e\n", "s.txt:1: expected a time in seconds (>= 0) first, got \"-1\""},
-      {"1\n", "s.txt:1: expected a command after the time: key, hold, click, mouse or quit"},
-      {"1 jump\n", "s.txt:1: expected a command key, hold, click, mouse or quit, got \"jump\""},
+      {"1\n", "s.txt:1: expected a command after the time: key, hold, click, mouse, wait or quit"},
+      {"1 jump\n", "s.txt:1: expected a command key, hold, click, mouse, wait or quit, got \"jump\""},
       {"1 key\n", "s.txt:1: expected: TIME key KEY"},
       {"1 key nokey\n", "s.txt:1: expected a key name (e, w, escape, f11, space …), got \"nokey\""},
       {"1 hold w\n", "s.txt:1: expected: TIME hold KEY SECONDS"},
@@ -60,12 +63,47 @@ TEST(InputScriptTest, RefusesABadLineNamingWhereAndWhatWasExpected) {
       {"1 click -3 10\n", "s.txt:1: expected click coordinates inside the window (>= 0)"},
       {"1 mouse a b\n", "s.txt:1: expected: TIME mouse DX DY (pixels)"},
       {"1 quit now\n", "s.txt:1: expected nothing after quit"},
+      {"1 wait\n", "s.txt:1: expected: TIME wait OBJECT-NAME"},
   };
   for (const Case& c : cases) {
     InputScriptResult r = parseInputScript(c.text, "s.txt");
     EXPECT_FALSE(r.script) << c.text;
     EXPECT_EQ(r.error, c.error) << c.text;
   }
+}
+
+// The keys SDL has queued, in order, emptying the queue.
+std::vector<SDL_Scancode> queuedKeyDowns() {
+  std::vector<SDL_Scancode> keys;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_KEYDOWN) keys.push_back(e.key.keysym.scancode);
+  }
+  return keys;
+}
+
+TEST(InputScriptTest, AWaitHoldsEveryLaterLineUntilItsObjectIsShownThenKeepsTheirSpacing) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  InputScriptResult r = parseInputScript("1 key e\n2 wait PanelScore\n3 key q\n4 key m\n", "w.txt");
+  ASSERT_TRUE(r.script) << r.error;
+  ScriptPlayer player(*r.script);
+  bool shown = false;
+  auto isShown = [&](const std::string& name) { return name == "PanelScore" && shown; };
+  queuedKeyDowns();
+
+  player.pump(1.5, 0, isShown);
+  EXPECT_EQ(queuedKeyDowns(), std::vector<SDL_Scancode>{SDL_SCANCODE_E});
+  player.pump(40.0, 0, isShown);
+  EXPECT_TRUE(queuedKeyDowns().empty()) << "nothing after the wait runs while the panel is hidden";
+  shown = true;
+  player.pump(40.5, 0, isShown);
+  EXPECT_TRUE(queuedKeyDowns().empty()) << "the line one second after the wait is not due yet";
+  player.pump(41.0, 0, isShown);
+  EXPECT_EQ(queuedKeyDowns(), std::vector<SDL_Scancode>{SDL_SCANCODE_Q});
+  player.pump(42.0, 0, isShown);
+  EXPECT_EQ(queuedKeyDowns(), std::vector<SDL_Scancode>{SDL_SCANCODE_M});
+  EXPECT_TRUE(player.finished());
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
 TEST(InputScriptTest, AMissingFileIsNamed) {

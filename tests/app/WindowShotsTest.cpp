@@ -14,6 +14,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "content/MenuScene.h"
 #include "content/ShopHud.h"
 #include "e2e/MatchWorld.h"
 #include "platform/ui/RectTransform.h"
@@ -130,6 +131,47 @@ TEST_F(WindowShotsTest, TheShopShowsItsItemButtons) {
   }
   // Items the player cannot pay for are greyed out; most of the shop still reads clearly.
   EXPECT_GE(labelled, 5);
+}
+
+// The run that plays a match to its end (ASEDIO_WINDOW_DEATH names its data folder): back in the main
+// menu, P took the menu's own picture, which only the menu scene can take.
+class WindowDeathRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("ASEDIO_WINDOW_DEATH");
+    if (!dir) GTEST_SKIP() << "no window run to check (set by the window.xvfb_screenshots ctest case)";
+    const std::filesystem::path file = std::filesystem::path(dir) / "screenshots" / "Screen.png";
+    ASSERT_TRUE(std::filesystem::exists(file)) << "the main menu came back and took its picture: " << file;
+    menu_ = load(file);
+    ASSERT_FALSE(menu_.rgba.empty()) << file;
+    menuWorld_.registerScene(kSceneMenu, "Menu", [](World& w) { buildMenuScene(w); });
+    menuWorld_.loadSceneNow(kSceneMenu);
+    menuWorld_.system<UiSystem>().setScreenSize(1280.f, 720.f);
+    menuWorld_.step();
+  }
+
+  Box boxOfObject(const char* name) {
+    SceneObject* o = menuWorld_.findObject(name, true);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return {};
+    auto* rect = o->getComponent<RectTransform>();
+    const Rect r = rect->worldRect();
+    const float s = rect->scaleFactor();
+    return boxOf({r.x * s, r.y * s, r.width * s, r.height * s}, 720);
+  }
+
+  Shot menu_;
+  World menuWorld_;
+};
+
+TEST_F(WindowDeathRunTest, TheMainMenuIsOnScreenAfterTheResults) {
+  // The red title over the menu's dark sheet, and a light caption on the play button.
+  int red = countPixels(menu_, boxOfObject("TextTitulo"),
+                        [](const unsigned char* p) { return p[0] > 150 && p[1] < 90 && p[2] < 90; });
+  EXPECT_GT(red, 100) << "the title ASEDIO";
+  int light = countPixels(menu_, boxOfObject(menu_names::kBotonJugar),
+                          [](const unsigned char* p) { return p[0] > 170 && p[1] > 170 && p[2] > 170; });
+  EXPECT_GT(light, 15) << "the JUGAR button's caption";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Plays a scripted minute (consent, menu, then Pueblo) in a real window under Xvfb (Mesa's software GL), then checks
-# the screenshots it took. Arguments: the asedio program, the test program, a scratch folder.
+# Plays a scripted minute (consent, menu, then Pueblo) in a real window under Xvfb (Mesa's software GL), then a
+# match to its end and back to the menu, then checks the screenshots they took. Arguments: the asedio program, the test program, a scratch folder.
 set -e
 asedio=$1
 tests=$2
@@ -15,4 +15,9 @@ ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720x24" \
   "$asedio" --windowed --data-dir "$dir/data" --input-script "$here/window_run.input" \
   --max-game-seconds 120
-ASEDIO_WINDOW_SHOTS="$dir/data" "$tests" --gtest_filter='WindowShotsTest.*'
+# Then a match to its end: die, pause over the results, carry on, and be back in the main menu. A
+# pause menu that cannot be closed would leave the results waiting for ever: the timeout fails it.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 150 xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$asedio" --windowed --map Pueblo --data-dir "$dir/death" --input-script "$here/window_death.input"
+ASEDIO_WINDOW_SHOTS="$dir/data" ASEDIO_WINDOW_DEATH="$dir/death" "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*'
