@@ -2,11 +2,15 @@
 #include "app/CommandLine.h"
 
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+
+#include "platform/core/EchoText.h"
 
 #ifndef ASEDIO_VERSION
 #define ASEDIO_VERSION "0.0.0"
@@ -22,14 +26,41 @@ std::string defaultDataDir() {
 
 namespace {
 
-// CLI11 messages can span lines; the contract is one line naming the culprit.
+// Game time a headless run may be asked to play: at least a few frames, at most about eleven days.
+constexpr double kFewestGameSeconds = 0.1;
+constexpr double kMostGameSeconds = 1e6;
+
+// CLI11 messages can span lines and carry whatever was typed; the contract is one short line
+// naming the culprit.
 std::string oneLine(std::string text) {
   for (char& c : text) {
     if (c == '\n' || c == '\r') c = ' ';
   }
   while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
+  return tamed(text);
 }
+
+// A seed is written in decimal digits and fits 64 bits; a sign, a blank or an empty value is no seed.
+std::string checkSeed(const std::string& v) {
+  std::uint64_t seed = 0;
+  const char* end = v.data() + v.size();
+  auto [stop, error] = std::from_chars(v.data(), end, seed);
+  if (v.empty() || !std::isdigit(static_cast<unsigned char>(v.front())) || error != std::errc() || stop != end)
+    return "expected a whole number from 0 to 18446744073709551615, got " + quotedText(v);
+  return {};
+}
+
+std::string checkGameSeconds(const std::string& v) {
+  double seconds = 0.0;
+  const char* end = v.data() + v.size();
+  auto [stop, error] = std::from_chars(v.data(), end, seconds);
+  if (v.empty() || error != std::errc() || stop != end || !std::isfinite(seconds) || seconds < kFewestGameSeconds ||
+      seconds > kMostGameSeconds)
+    return "expected seconds from 0.1 to 1000000, got " + quotedText(v);
+  return {};
+}
+
+std::string checkFolder(const std::string& v) { return v.empty() ? "expected a folder, got \"\"" : std::string(); }
 
 }  // namespace
 
@@ -49,11 +80,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
             std::string lower;
             for (char c : v) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             if (lower == "pueblo" || lower == "cuartel" || lower == "cloacas") return {};
-            return v + " is not Pueblo, Cuartel, Cloacas or a .json map file";
+            return quotedText(v) + " is not Pueblo, Cuartel, Cloacas or a .json map file";
           },
           "MAP"));
-  app.add_option("--data-dir", o.dataDir, "Folder for preferences, services, analytics and screenshots");
-  app.add_option("--seed", o.seed, "Seed of the world's random generator");
+  app.add_option("--data-dir", o.dataDir, "Folder for preferences, services, analytics and screenshots")
+      ->check(CLI::Validator(checkFolder, "DIR"));
+  app.add_option("--seed", o.seed, "Seed of the world's random generator")->check(CLI::Validator(checkSeed, "N"));
   auto* windowed = app.add_flag("--windowed", o.windowed, "Start in a window");
   auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Start full screen");
   windowed->excludes(fullscreen);
@@ -64,7 +96,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   app.add_option("--bot-skill", o.botSkill, "How well the bot plays: novice, regular or expert")
       ->check(CLI::IsMember({"novice", "regular", "expert"}));
   app.add_option("--max-game-seconds", o.maxGameSeconds, "Stop a headless run after this much game time")
-      ->check(CLI::PositiveNumber);
+      ->check(CLI::Validator(checkGameSeconds, "S"));
   app.add_option("--report", report, "Headless report format: text or json")->check(CLI::IsMember({"text", "json"}));
 
   try {

@@ -43,6 +43,17 @@ TEST(CommandLine, BadInputExitsTwoWithOneLineNamingIt) {
       {{"--map", "Madrid"}, "Madrid"},
       {{"--max-game-seconds", "-3"}, "-3"},
       {{"--windowed", "--fullscreen"}, "--fullscreen"},
+      // Numbers that do not mean what they seem are refused, not wrapped round or played as 0 frames.
+      {{"--seed", "-1"}, "\"-1\""},
+      {{"--seed", "99999999999999999999"}, "\"99999999999999999999\""},
+      {{"--seed", ""}, "--seed"},
+      {{"--seed", " 7"}, "\" 7\""},
+      {{"--max-game-seconds", "nan"}, "\"nan\""},
+      {{"--max-game-seconds", "1e300"}, "\"1e300\""},
+      {{"--max-game-seconds", "1e-300"}, "\"1e-300\""},
+      {{"--max-game-seconds", "inf"}, "\"inf\""},
+      {{"--max-game-seconds", "0"}, "\"0\""},
+      {{"--data-dir", ""}, "--data-dir"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -50,6 +61,28 @@ TEST(CommandLine, BadInputExitsTwoWithOneLineNamingIt) {
     ASSERT_TRUE(r.exitCode) << c.named;
     EXPECT_EQ(*r.exitCode, 2) << c.named;
     EXPECT_NE(err.find(c.named), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
+TEST(CommandLine, TheLargestSeedAndTheLimitsOfGameTimeAreAccepted) {
+  ParseResult r = parse({"--seed", "18446744073709551615", "--max-game-seconds", "0.1"});
+  ASSERT_FALSE(r.exitCode);
+  EXPECT_EQ(r.options.seed, 18446744073709551615u);
+  EXPECT_EQ(parse({"--seed", "0", "--max-game-seconds", "1000000"}).exitCode, std::nullopt);
+}
+
+TEST(CommandLine, WhatWasTypedIsEchoedShortAndWithoutTerminalControls) {
+  const std::string longFlag = "--" + std::string(100000, 'x');
+  const std::string escapeMap = "Ma\x1b[2Jdrid";
+  for (const std::string& arg : {longFlag, std::string("--map"), escapeMap}) {
+    std::vector<const char*> args{arg.c_str()};
+    if (arg == "--map") args.push_back("Ma\x1b[2Jdrid\nX");
+    std::string err;
+    ParseResult r = parse(args, nullptr, &err);
+    ASSERT_EQ(r.exitCode, 2) << arg.substr(0, 20);
+    EXPECT_LT(err.size(), 300u) << "a long value is shortened";
+    EXPECT_EQ(err.find('\x1b'), std::string::npos) << err;
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   }
 }

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/core/EchoText.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 
@@ -37,8 +38,8 @@ UrlOpener::~UrlOpener() { endOfFrame(); }
 
 bool UrlOpener::open(std::string_view url) {
   if (!isWebAddress(url)) {
-    world_.log().warning("open url: refused \"" + std::string(url) +
-                         "\": only http:// or https:// addresses with a host and no blanks are opened");
+    world_.log().warning("open url: refused " + quotedText(url) +
+                         ": only http:// or https:// addresses with a host and no blanks are opened");
     return false;
   }
   accepted_.emplace_back(url);
