@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/CubreDineroHud.h"
 #include "content/GameLayers.h"
 #include "content/ShopHud.h"
 #include "content/Sounds.h"
@@ -17,6 +18,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "shops/ActiveTiendaEspecial.h"
@@ -99,11 +101,22 @@ SceneObject& makeAnimacionPremio(World& world, SceneObject& panel, TiendaEspecia
   return o;
 }
 
-// The shop's way into the black market: an item button like the others, at price 0.
+// The shop's way into the black market: an item button like the others, at price 0, in the right
+// column of the shop's bottom row, beside the video offer.
 SceneObject& makeBotonTienda(World& world, SceneObject& shopPanel, GameManager& game) {
-  Button& button = makeButton(world, shopPanel, names::kBotonTienda, "MERCADO NEGRO", {0.86f, 0.1f}, {260.f, 80.f},
+  using namespace shop_layout;
+  const glm::vec2 size{kAnchoBoton, kAltoFilaInferior};
+  Button& button = makeButton(world, shopPanel, names::kBotonTienda, "", {0.5f, 0.5f}, size,
                               {0.25f, 0.05f, 0.05f, 0.95f});
   SceneObject& o = button.object();
+  auto* rect = o.getComponent<RectTransform>();
+  rect->pivot = {0.5f, 0.5f};
+  rect->anchoredPosition = {columna(2), fila(3)};
+  // A box as wide as the button, not as the word count guesses, so the name stays on one line.
+  Text& label = makeLabel(world, o, std::string("Text") + names::kBotonTienda, "MERCADO NEGRO", {0.5f, 0.5f},
+                          {0.f, 0.f}, 24, kRotulo);
+  label.object().getComponent<RectTransform>()->sizeDelta = size - 20.f;
+  label.alignment = TextAnchor::MiddleCenter;
   o.addComponent<AudioSource>();
   auto& compra = o.addComponent<ComprarArma>();
   compra.precioArma = 0;
@@ -188,7 +201,12 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   auto& tienda = panel.addComponent<TiendaEspecial>();
   built.tienda = &tienda;
   tienda.gameManager = &game;
-  makeLabel(world, panel, "TituloTiendaEspecial", "MERCADO NEGRO", {0.5f, 0.93f}, {0.f, 0.f}, 44, kOro);
+  // The black market deals in videos, not money: the HUD's figure does not show through it either.
+  panel.addComponent<CubreDineroHud>().dineroHud = game.textDinero;
+  Text& titulo = makeLabel(world, panel, "TituloTiendaEspecial", "MERCADO NEGRO", {0.5f, 0.93f}, {0.f, 0.f}, 44, kOro);
+  // Capitals run wider than the guess by letter count: a box of its own keeps the title on one line.
+  titulo.object().getComponent<RectTransform>()->sizeDelta.x = 600.f;
+  titulo.alignment = TextAnchor::UpperCenter;
 
   Image& principal = makeImage(world, panel, names::kPrincipal, {0.5f, 0.55f}, {0.f, 0.f}, {300.f, 180.f});
   principal.raycastTarget = false;
@@ -198,13 +216,13 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   principal.sprite = tienda.imagenAnimacion[0];
 
   SceneObject& oferta = makeElement(world, panel, names::kOferta, {0.5f, 0.28f}, {0.f, 0.f}, {900.f, 60.f});
-  makeLabel(world, oferta, "TextOfertaEspecial", "MIRA UN VIDEO Y GANA UN ARMA ESPECIAL", {0.5f, 0.5f}, {0.f, 0.f},
+  makeLabel(world, oferta, "TextOfertaEspecial", "MIRA UN VÍDEO Y GANA UN ARMA ESPECIAL", {0.5f, 0.5f}, {0.f, 0.f},
             30, kRotulo)
       .alignment = TextAnchor::MiddleCenter;
   tienda.gameObjectEspecial = &oferta;
 
   SceneObject& videos = makeElement(world, panel, names::kVideos, {0.5f, 0.12f}, {0.f, 0.f}, {420.f, 90.f});
-  Button& video = makeButton(world, videos, names::kVideoBoton, "VER VIDEO", {0.5f, 0.5f}, {420.f, 80.f},
+  Button& video = makeButton(world, videos, names::kVideoBoton, "VER VÍDEO", {0.5f, 0.5f}, {420.f, 80.f},
                              {0.1f, 0.35f, 0.1f, 0.95f});
   Ref<GameManager> hub = &game;
   video.onClick.addListener([hub] {

@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include "content/AvisoSinDinero.h"
+#include "content/CubreDineroHud.h"
 #include "content/GameLayers.h"
+#include "content/MarcaArmaEnUso.h"
+#include "content/PrecioArticulo.h"
 #include "content/Sounds.h"
 #include "content/UiBuild.h"
 #include "match/GameManager.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 #include "shops/AccesoTienda.h"
@@ -72,6 +77,25 @@ Button& makeButton(World& world, SceneObject& parent, const std::string& name, g
   return button;
 }
 
+// Puts an element's middle `offset` canvas units from the middle of its parent.
+void centra(SceneObject& o, glm::vec2 offset) {
+  auto* rect = o.getComponent<RectTransform>();
+  rect->setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->pivot = {0.5f, 0.5f};
+  rect->anchoredPosition = offset;
+}
+
+// A one-line label of a fixed box, centred `offset` from its parent's middle: the box, not the
+// text's length, decides where the line may run, so it never wraps inside its button.
+Text& rotuloCentrado(World& world, SceneObject& parent, const std::string& name, const std::string& text,
+                     glm::vec2 offset, glm::vec2 box, int fontSize, glm::vec4 color) {
+  Text& label = makeLabel(world, parent, name, text, {0.5f, 0.5f}, {0.f, 0.f}, fontSize, color);
+  centra(label.object(), offset);
+  label.object().getComponent<RectTransform>()->sizeDelta = box;
+  label.alignment = TextAnchor::MiddleCenter;
+  return label;
+}
+
 // The fields of the hub that hold one item's button and label.
 struct ItemFields {
   Ref<Button>* button;
@@ -91,10 +115,24 @@ ItemFields fieldsOf(GameManager& game, const std::string& nombre) {
   return {nullptr, nullptr};
 }
 
-void makeItem(World& world, SceneObject& panel, GameManager& game, const ShopItem& item, glm::vec2 anchor) {
+// The "EN USO" tag in a weapon button's lower right corner, shown while the weapon is held.
+SceneObject& makeMarcaEnUso(World& world, SceneObject& button, const std::string& nombre) {
+  Image& fondo = makeImage(world, button, shop_names::kEnUsoPrefijo + nombre, {1.f, 0.f}, {-8.f, 8.f}, {80.f, 24.f},
+                           {0.1f, 0.42f, 0.16f, 1.f});
+  fondo.raycastTarget = false;  // the press belongs to the button under it
+  rotuloCentrado(world, fondo.object(), "TextEnUso" + nombre, "EN USO", {0.f, 0.f}, {76.f, 22.f}, 15, kRotulo);
+  fondo.object().setActive(false);
+  return fondo.object();
+}
+
+void makeItem(World& world, SceneObject& panel, GameManager& game, const ShopItem& item, glm::vec2 offset,
+              AvisoSinDinero& aviso) {
+  using namespace shop_layout;
   const std::string nombre = item.nombre;
-  Button& button = makeButton(world, panel, shop_names::kBotonPrefijo + nombre, anchor, {300.f, 110.f}, kBotonFondo);
+  Button& button =
+      makeButton(world, panel, shop_names::kBotonPrefijo + nombre, {0.5f, 0.5f}, {kAnchoBoton, kAltoBoton}, kBotonFondo);
   SceneObject& o = button.object();
+  centra(o, offset);
   o.addComponent<AudioSource>();
   auto& compra = o.addComponent<ComprarArma>();
   compra.precioArma = item.precio;
@@ -103,9 +141,22 @@ void makeItem(World& world, SceneObject& panel, GameManager& game, const ShopIte
   compra.sonidoAceptar = SoundBank::instance().get("compra");
   compra.sonidoCancelar = SoundBank::instance().get("no_dinero");
 
-  Text& label = makeLabel(world, o, "Text" + nombre, std::string(item.rotulo) + "  $" + std::to_string(item.precio),
-                          {0.5f, 0.5f}, {0.f, 0.f}, 26, kRotulo);
-  label.alignment = TextAnchor::MiddleCenter;
+  // The caption on top, which the shop's rules grey out; the price under it, red while short.
+  Text& label = rotuloCentrado(world, o, "Text" + nombre, item.rotulo, {0.f, 16.f}, {kAnchoBoton - 20.f, 36.f}, 26,
+                               kRotulo);
+  Text& precio = rotuloCentrado(world, o, shop_names::kPrecioPrefijo + nombre, "$" + std::to_string(item.precio),
+                                {0.f, -22.f}, {110.f, 32.f}, 24, kRotulo);
+  auto& colorPrecio = o.addComponent<PrecioArticulo>();
+  colorPrecio.gameManager = &game;
+  colorPrecio.compra = &compra;
+  colorPrecio.rotulo = &label;
+  colorPrecio.precio = &precio;
+  if (item.registro) {
+    auto& enUso = o.addComponent<MarcaArmaEnUso>();
+    enUso.gameManager = &game;
+    enUso.nombreArma = item.registro;
+    enUso.marca = &makeMarcaEnUso(world, o, nombre);
+  }
 
   Ref<ComprarArma> buyer = &compra;
   o.addComponent<PulsacionBoton>().onPointerDown.addListener([buyer] {
@@ -113,6 +164,10 @@ void makeItem(World& world, SceneObject& panel, GameManager& game, const ShopIte
   });
   button.onClick.addListener([buyer, nombre] {
     if (buyer) buyer->Comprar(nombre);
+  });
+  Ref<AvisoSinDinero> flash = &aviso;
+  compra.onSinDinero.addListener([flash] {
+    if (flash) flash->Muestra();
   });
 
   ItemFields fields = fieldsOf(game, nombre);
@@ -154,15 +209,24 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   // ---- the shop panel ----
   SceneObject& panel = makePanel(world, hud, shop_names::kPanel, {0.05f, 0.04f, 0.03f, 0.92f});
   shop.panel = &panel;
-  makeLabel(world, panel, "TituloTienda", "TIENDA", {0.5f, 0.93f}, {0.f, 0.f}, 44, {1.f, 0.85f, 0.3f, 1.f});
-  Text& dinero = makeLabel(world, panel, "TextDineroTienda", std::to_string(game.dinero), {0.1f, 0.93f}, {0.f, 0.f},
-                           36, {1.f, 0.9f, 0.3f, 1.f});
+  panel.addComponent<CubreDineroHud>().dineroHud = game.textDinero;
+  makeLabel(world, panel, "TituloTienda", "TIENDA", {0.5f, 0.93f}, {0.f, 0.f}, 44, {1.f, 0.85f, 0.3f, 1.f}).alignment =
+      TextAnchor::UpperCenter;
+  // Where the HUD shows the money, in its colour and size: opening the shop leaves the figure in place.
+  Text& dinero = makeLabel(world, panel, "TextDineroTienda", std::to_string(game.dinero), {0.05f, 0.92f}, {0.f, 0.f},
+                           32, {1.f, 0.9f, 0.3f, 1.f});
 
-  const float columnas[] = {0.2f, 0.5f, 0.8f};
-  const float filas[] = {0.74f, 0.53f, 0.32f};
+  // Between the title and the items, where the eye is when a press does nothing.
+  Text& sinDinero = rotuloCentrado(world, panel, shop_names::kSinDinero, "SIN DINERO", {0.f, 215.f}, {400.f, 48.f},
+                                   34, {1.f, 0.25f, 0.2f, 0.f});
+  auto& aviso = sinDinero.object().addComponent<AvisoSinDinero>();
+  aviso.texto = &sinDinero;
+  sinDinero.object().setActive(false);
+  shop.sinDinero = &sinDinero.object();
+
   int i = 0;
   for (const ShopItem& item : kShopItems) {
-    makeItem(world, panel, game, item, {columnas[i % 3], filas[i / 3]});
+    makeItem(world, panel, game, item, {shop_layout::columna(i % 3), shop_layout::fila(i / 3)}, aviso);
     ++i;
   }
 
@@ -171,10 +235,12 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   shop.salirControl = &salir.object();
 
   // ---- the video offer: a button for the money video, or the countdown until it comes back ----
-  Button& video = makeButton(world, panel, shop_names::kVideo, {0.5f, 0.1f}, {420.f, 80.f}, {0.1f, 0.35f, 0.1f, 0.95f});
-  Text& videoLabel =
-      makeLabel(world, video.object(), "TextVideoTienda", "VIDEO: PREMIO $", {0.5f, 0.5f}, {0.f, 0.f}, 28, kRotulo);
-  videoLabel.alignment = TextAnchor::MiddleCenter;
+  const glm::vec2 sitioOferta{shop_layout::columna(1), shop_layout::fila(3)};
+  const glm::vec2 tamOferta{shop_layout::kAnchoBoton, shop_layout::kAltoFilaInferior};
+  Button& video = makeButton(world, panel, shop_names::kVideo, {0.5f, 0.5f}, tamOferta, {0.1f, 0.35f, 0.1f, 0.95f});
+  centra(video.object(), sitioOferta);
+  rotuloCentrado(world, video.object(), "TextVideoTienda", "VÍDEO: PREMIO $", {0.f, 0.f}, tamOferta - 20.f, 24,
+                 kRotulo);
   Ref<GameManager> hub = &game;
   video.onClick.addListener([hub] {
     if (hub) hub->MuestraAnuncioDinero();
@@ -182,9 +248,10 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   video.object().setActive(false);
   shop.videoBoton = &video.object();
 
-  SceneObject& tiempo = makeElement(world, panel, shop_names::kTiempo, {0.5f, 0.1f}, {0.f, 0.f}, {420.f, 80.f});
-  Text& tiempoTexto = makeLabel(world, tiempo, "TextTiempoTienda", "0:00", {0.5f, 0.5f}, {0.f, 0.f}, 32, kRotulo);
-  tiempoTexto.alignment = TextAnchor::MiddleCenter;
+  SceneObject& tiempo = makeElement(world, panel, shop_names::kTiempo, {0.5f, 0.5f}, sitioOferta, tamOferta);
+  centra(tiempo, sitioOferta);
+  Text& tiempoTexto =
+      rotuloCentrado(world, tiempo, "TextTiempoTienda", "0:00", {0.f, 0.f}, tamOferta - 20.f, 32, kRotulo);
   tiempo.setActive(false);
   shop.tiempoOferta = &tiempo;
 

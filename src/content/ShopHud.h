@@ -16,20 +16,38 @@ class World;
 class GameManager;
 class ActiveTienda;
 
-// One item of the shop: the name its button passes to the buy, its caption, its price.
+// One item of the shop: the name its button passes to the buy, its caption, its price, and for a
+// weapon the name of its record, which the "EN USO" tag looks for in the catalogue's slots.
 struct ShopItem {
   const char* nombre;
   const char* rotulo;
   int precio;
+  const char* registro = nullptr;
 };
 
 // The nine items, in the order of the panel (left to right, top to bottom). docs/shop.md explains
 // the prices.
 inline constexpr ShopItem kShopItems[] = {
-    {"Colt", "COLT", 20},     {"Sten", "STEN", 90},         {"Thompso", "THOMPSON", 120},
-    {"Garand", "GARAND", 160}, {"Gun", "GUN M18", 200},      {"Browning", "BROWNING", 280},
-    {"Salud", "SALUD", 50},   {"Municion", "MUNICION", 35}, {"Mascara", "MASCARA", 150},
+    {"Colt", "COLT", 20, "Colt"},          {"Sten", "STEN", 90, "Sten"},
+    {"Thompso", "THOMPSON", 120, "Thonpson"}, {"Garand", "GARAND", 160, "Garand"},
+    {"Gun", "GUN M18", 200, "Gun"},        {"Browning", "BROWNING", 280, "Browning"},
+    {"Salud", "SALUD", 50},                {"Municion", "MUNICIÓN", 35},
+    {"Mascara", "MÁSCARA", 150},
 };
+
+// Where the panel's buttons stand, in canvas units from the middle of the screen: a grid of three
+// columns with a gap between neighbours, and under it a row for the video offer (middle column)
+// and the way into the black market (right column).
+namespace shop_layout {
+inline constexpr float kAnchoBoton = 270.f;
+inline constexpr float kAltoBoton = 96.f;
+inline constexpr float kPasoColumna = 300.f;  // 30 units between columns
+inline constexpr float kPasoFila = 120.f;     // 24 units between rows
+inline constexpr float kAltoFilaInferior = 80.f;
+// The middle of column c (0-2) and row r (0-2 the items, 3 the bottom row).
+inline constexpr float columna(int c) { return (static_cast<float>(c) - 1.f) * kPasoColumna; }
+inline constexpr float fila(int r) { return (1.f - static_cast<float>(r)) * kPasoFila; }
+}  // namespace shop_layout
 
 // The physics layer of the access zone: it touches the player's capsule alone, so a zombie walking
 // through the zone never shows or hides the player's access control.
@@ -52,6 +70,7 @@ struct ShopHud {
   Ref<SceneObject> videoBoton;     // the video offer's button
   Ref<SceneObject> tiempoOferta;   // the video offer's countdown
   Ref<SceneObject> panelPrize;     // the hub's panelUIPrize
+  Ref<SceneObject> sinDinero;      // the "SIN DINERO" flash of a press the money does not reach
   Ref<ActiveTienda> oferta;
 };
 
@@ -59,7 +78,9 @@ struct ShopHud {
 // and binds them to the match hub `game`: sets the hub's HudTienda, textDineroTienda, the nine item
 // buttons and labels, panelUIPrize and textUIPanelPrize. The shop draws over whatever was built
 // under `hud` before it and under whatever comes after, so build it before the pause menu, which
-// must show over an open shop. The game's physics layers must be named (the map does it).
+// must show over an open shop. The game's physics layers must be named (the map does it). Set the
+// hub's textDinero first: the open panel hides it and shows the money in its place, at the same
+// spot, so the figure reads once.
 ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& options = {});
 
 // Names of the shop's scene objects that tests and the bot look up.
@@ -71,8 +92,12 @@ inline constexpr const char* kSalir = "SalirTienda";
 inline constexpr const char* kVideo = "VideoTienda";
 inline constexpr const char* kTiempo = "TiempoTienda";
 inline constexpr const char* kPanelPrize = "PanelPrize";
-// An item's button is "Boton" + its item name ("BotonThompso").
+inline constexpr const char* kSinDinero = "SinDinero";
+// An item's button is "Boton" + its item name ("BotonThompso"); under it, its caption "Text" +, its
+// price "Precio" + and, for a weapon, its tag "EnUso" + the item name.
 inline constexpr const char* kBotonPrefijo = "Boton";
+inline constexpr const char* kPrecioPrefijo = "Precio";
+inline constexpr const char* kEnUsoPrefijo = "EnUso";
 }  // namespace shop_names
 
 }  // namespace asedio

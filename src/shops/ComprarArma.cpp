@@ -19,6 +19,7 @@ void ComprarArma::Comprar(const std::string& name) {
   // The price is compared before any money is taken: equal money buys.
   if (gameManager->dinero < precioArma) {
     suena(sonidoCancelar);
+    onSinDinero.invoke();
     return;
   }
   suena(sonidoAceptar);

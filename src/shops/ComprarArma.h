@@ -10,6 +10,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/UiEvent.h"
 
 namespace asedio {
 
@@ -28,6 +29,8 @@ class ComprarArma : public Component {
   std::shared_ptr<const AudioClip> sonidoCancelar;
   // The audio source of this object.
   Ref<AudioSource> audioTienda;
+  // Heard when a press finds the money short, with the cancel sound, so the panel can say why.
+  UiEvent<> onSinDinero;
 
   void onCreate() override;
 
