@@ -37,7 +37,10 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   MatchReport report;
   report.map = options.map.value_or("Pueblo");
   report.seed = options.seed;
-  world.loadSceneNow(*sceneOfMap(report.map));
+  if (std::optional<std::string> error = loadMatchScene(world, *sceneOfMap(report.map))) {
+    report.error = *error;
+    return report;
+  }
   if (options.bot) world.system<Bot>(*BotSkill::named(options.botSkill));
 
   double limit = options.maxGameSeconds.value_or(kDefaultHeadlessSeconds);

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fstream>
 #include <sstream>
+
+#include "platform/core/EchoText.h"
+#include "platform/core/RegularFile.h"
 
 namespace asedio {
 
@@ -84,7 +86,7 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
     for (std::string word; words >> word;) w.push_back(word);
     if (w.empty()) continue;
     double at = 0.0;
-    if (!number(w[0], at) || at < 0.0) return fail("expected a time in seconds (>= 0) first, got \"" + w[0] + "\"");
+    if (!number(w[0], at) || at < 0.0) return fail("expected a time in seconds (>= 0) first, got " + quotedText(w[0]));
     if (w.size() < 2) return fail("expected a command after the time: key, hold, click, mouse, wait or quit");
     const std::string command = lower(w[1]);
     auto add = [&](double when, const SDL_Event& e) { script.events.push_back({when, e, {}}); };
@@ -99,14 +101,14 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
         return fail(hold ? "expected: TIME hold KEY SECONDS" : "expected: TIME key KEY");
       double seconds = 0.0;
       if (hold && (!number(w[3], seconds) || seconds <= 0.0))
-        return fail("expected a hold time in seconds (> 0), got \"" + w[3] + "\"");
+        return fail("expected a hold time in seconds (> 0), got " + quotedText(w[3]));
       if (Uint8 button = mouseButton(w[2])) {
         add(at, buttonEvent(button, true));
         add(at + seconds, buttonEvent(button, false));
         continue;
       }
       SDL_Scancode code = SDL_GetScancodeFromName(w[2].c_str());
-      if (code == SDL_SCANCODE_UNKNOWN) return fail("expected a key name (e, w, escape, f11, space …), got \"" + w[2] + "\"");
+      if (code == SDL_SCANCODE_UNKNOWN) return fail("expected a key name (e, w, escape, f11, space …), got " + quotedText(w[2]));
       add(at, keyEvent(code, true));
       add(at + seconds, keyEvent(code, false));
     } else if (command == "click" || command == "mouse") {
@@ -127,7 +129,7 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
       ScriptedEvent wait{at, SDL_Event{}, w[2]};
       script.events.push_back(std::move(wait));
     } else {
-      return fail("expected a command key, hold, click, mouse, wait or quit, got \"" + w[1] + "\"");
+      return fail("expected a command key, hold, click, mouse, wait or quit, got " + quotedText(w[1]));
     }
   }
   std::stable_sort(script.events.begin(), script.events.end(),
@@ -137,15 +139,13 @@ InputScriptResult parseInputScript(const std::string& text, const std::string& f
 }
 
 InputScriptResult loadInputScript(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
+  FileRead read = readRegularFile(file, kInputScriptMaxBytes);
+  if (!read.text) {
     InputScriptResult result;
-    result.error = file.string() + ": cannot be read";
+    result.error = tamed(file.string()) + ": " + read.error;
     return result;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseInputScript(text.str(), file.string());
+  return parseInputScript(*read.text, tamed(file.string()));
 }
 
 void ScriptPlayer::pump(double seconds, Uint32 windowId, const std::function<bool(const std::string&)>& isShown) {

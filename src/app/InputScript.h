@@ -23,6 +23,9 @@
 
 namespace asedio {
 
+// Scripts are a few hundred lines; a larger file is not a script.
+inline constexpr std::size_t kInputScriptMaxBytes = 1024 * 1024;
+
 struct ScriptedEvent {
   double at = 0.0;  // seconds since start
   SDL_Event event{};

@@ -18,6 +18,7 @@ struct MatchReport {
   double gameSeconds = 0.0;
   std::int64_t frames = 0;
   std::string end = "time_limit";  // "player_died" or "time_limit"
+  std::string error;  // set when the match could not start (nothing was played); not in the report
 };
 
 std::string reportJson(const MatchReport& report);

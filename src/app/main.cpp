@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     options.headless = true;
   }
   asedio::MatchReport report = asedio::runHeadless(options, *maps);
+  if (!report.error.empty()) {
+    std::fprintf(stderr, "asedio: %s\n", report.error.c_str());
+    return 2;
+  }
   std::string text = options.report == asedio::ReportFormat::Json ? asedio::reportJson(report) : asedio::reportText(report);
   std::fputs(text.c_str(), stdout);
   return 0;

@@ -3,10 +3,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/EchoText.h"
+#include "platform/core/RegularFile.h"
 
 #ifndef ASEDIO_SOURCE_DIR
 #define ASEDIO_SOURCE_DIR "."
@@ -38,9 +40,11 @@ class Reader {
   void requireObject(const Json& v, const std::string& path) const {
     if (!v.is_object()) throw MapError{path, "an object"};
   }
-  void requireArray(const Json& v, const std::string& path, std::size_t minSize = 0) const {
+  void requireArray(const Json& v, const std::string& path, std::size_t minSize, std::size_t maxSize) const {
     if (!v.is_array()) throw MapError{path, "an array"};
-    if (v.size() < minSize) throw MapError{path, "an array of at least " + std::to_string(minSize) + " entries"};
+    if (v.size() < minSize || v.size() > maxSize) {
+      throw MapError{path, "an array of " + std::to_string(minSize) + " to " + std::to_string(maxSize) + " entries"};
+    }
   }
   float number(const Json& v, const std::string& path) const {
     if (!v.is_number()) throw MapError{path, "a number"};
@@ -63,6 +67,10 @@ class Reader {
     auto i = v.get<long long>();
     if (i < min || i > max) throw outOfRange();
     return static_cast<int>(i);
+  }
+  bool boolean(const Json& v, const std::string& path) const {
+    if (!v.is_boolean()) throw MapError{path, "true or false"};
+    return v.get<bool>();
   }
   std::string text(const Json& v, const std::string& path) const {
     if (!v.is_string() || v.get<std::string>().empty()) throw MapError{path, "a non-empty string"};
@@ -150,7 +158,7 @@ MapLayout readLayout(const Json& doc) {
   m.playerStart = r.point(r.field(doc, "", "playerStart"), "playerStart");
 
   const Json& scenery = r.field(doc, "", "scenery");
-  r.requireArray(scenery, "scenery", 1);
+  r.requireArray(scenery, "scenery", 1, kMapMaxScenery);
   for (std::size_t i = 0; i < scenery.size(); ++i) {
     std::string p = Reader::index("scenery", i);
     const Json& b = scenery[i];
@@ -161,11 +169,12 @@ MapLayout readLayout(const Json& doc) {
     box.size = r.size3(r.field(b, p, "size"), Reader::join(p, "size"));
     if (const Json* y = r.optionalField(b, "yaw")) box.yaw = r.number(*y, Reader::join(p, "yaw"));
     if (const Json* t = r.optionalField(b, "texture")) box.texture = r.text(*t, Reader::join(p, "texture"));
+    if (const Json* s = r.optionalField(b, "solid")) box.solid = r.boolean(*s, Reader::join(p, "solid"));
     m.scenery.push_back(box);
   }
 
   const Json& windows = r.field(doc, "", "windows");
-  r.requireArray(windows, "windows", 1);
+  r.requireArray(windows, "windows", 1, kMapMaxWindows);
   for (std::size_t i = 0; i < windows.size(); ++i) {
     std::string p = Reader::index("windows", i);
     const Json& w = windows[i];
@@ -184,7 +193,7 @@ MapLayout readLayout(const Json& doc) {
   }
 
   const Json& routes = r.field(doc, "", "routes");
-  r.requireArray(routes, "routes", 2);
+  r.requireArray(routes, "routes", 2, kMapMaxRoutes);
   for (std::size_t i = 0; i < routes.size(); ++i) {
     std::string p = Reader::index("routes", i);
     const Json& rt = routes[i];
@@ -218,8 +227,10 @@ MapLayout readLayout(const Json& doc) {
 
 }  // namespace
 
-MapLoadResult parseMapFile(std::string_view text, const std::string& source) {
+MapLoadResult parseMapFile(std::string_view text, const std::string& name) {
   MapLoadResult result;
+  // The name may be anything a player typed: echoed without terminal controls, long runs cut.
+  const std::string source = tamed(name);
   Json doc;
   try {
     doc = Json::parse(text.begin(), text.end());
@@ -233,7 +244,7 @@ MapLoadResult parseMapFile(std::string_view text, const std::string& source) {
   }
   try {
     MapLayout layout = readLayout(doc);
-    layout.source = source;
+    layout.source = name;
     result.layout = std::move(layout);
   } catch (const MapError& e) {
     result.error = source + ": " + e.path + ": expected " + e.expected;
@@ -242,11 +253,9 @@ MapLoadResult parseMapFile(std::string_view text, const std::string& source) {
 }
 
 MapLoadResult loadMapFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {std::nullopt, path.string() + ": cannot be read"};
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  return parseMapFile(buffer.str(), path.string());
+  FileRead file = readRegularFile(path, kMapFileMaxBytes);
+  if (!file.text) return {std::nullopt, tamed(path.string()) + ": " + file.error};
+  return parseMapFile(*file.text, path.string());
 }
 
 std::filesystem::path mapsDirectory() {

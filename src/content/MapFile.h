@@ -5,6 +5,7 @@
 // down in docs/maps.md.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,13 @@
 #include "content/MapLayout.h"
 
 namespace asedio {
+
+// Limits far above any real map (the shipped ones have at most 63 boxes, 4 windows and 8 routes),
+// so a hostile file cannot make loading or building the map take minutes or exhaust memory.
+inline constexpr std::size_t kMapFileMaxBytes = 1024 * 1024;
+inline constexpr std::size_t kMapMaxScenery = 2000;
+inline constexpr std::size_t kMapMaxWindows = 64;
+inline constexpr std::size_t kMapMaxRoutes = 256;
 
 struct MapLoadResult {
   std::optional<MapLayout> layout;

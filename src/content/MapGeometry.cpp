@@ -3,6 +3,7 @@
 
 #include "content/GameLayers.h"
 #include "content/Scenery.h"
+#include "content/ZoneMarkers.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 
@@ -27,7 +28,13 @@ SceneObject& placePoint(World& world, const std::string& name, const MapPoint& p
 bool buildMapGeometry(World& world, const MapLayout& layout, BuiltMap& built, std::string* error) {
   nameGameLayers(world);
   SceneryBuilder scenery(world);
-  for (const SceneryBox& box : layout.scenery) scenery.box(box.name, box.size, box.center, box.texture, box.yaw);
+  for (const SceneryBox& box : layout.scenery) {
+    if (box.solid) {
+      scenery.box(box.name, box.size, box.center, box.texture, box.yaw);
+    } else {
+      scenery.finish(box.name, box.size, box.center, box.texture, box.yaw);
+    }
+  }
 
   for (const MapWindow& w : layout.windows) {
     // The gap stays open to bodies and shots but is a wall to the navigation mesh: zombies jump it.
@@ -53,10 +60,15 @@ bool buildMapGeometry(World& world, const MapLayout& layout, BuiltMap& built, st
     reachable.push_back(r.salida.position);
   }
   built.playerStart = &placePoint(world, "PlayerStart", layout.playerStart);
+  // Drawn only: the navigation mesh below never hears of them.
+  buildZoneMarkers(world, layout);
 
   std::string why;
   if (!scenery.buildNavigation(reachable, &why)) {
-    if (error) *error = (layout.source.empty() ? std::string("map") : layout.source) + ": navigation mesh: " + why;
+    // The navigation code names itself at the start of its reasons.
+    const std::string prefix = "navigation mesh: ";
+    if (why.rfind(prefix, 0) != 0) why = prefix + why;
+    if (error) *error = (layout.source.empty() ? std::string("map") : layout.source) + ": " + why;
     return false;
   }
   return true;

@@ -109,7 +109,10 @@ TEST(InputScriptTest, AWaitHoldsEveryLaterLineUntilItsObjectIsShownThenKeepsThei
 TEST(InputScriptTest, AMissingFileIsNamed) {
   InputScriptResult r = loadInputScript("/nonexistent/dir/script.txt");
   EXPECT_FALSE(r.script);
-  EXPECT_EQ(r.error, "/nonexistent/dir/script.txt: cannot be read");
+  EXPECT_EQ(r.error, "/nonexistent/dir/script.txt: cannot be read (No such file or directory)");
+  InputScriptResult folder = loadInputScript("/tmp");
+  EXPECT_FALSE(folder.script);
+  EXPECT_EQ(folder.error, "/tmp: is a folder, not a regular file");
 }
 
 }  // namespace
