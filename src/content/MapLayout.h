@@ -24,6 +24,9 @@ struct SceneryBox {
   glm::vec3 size{1.f};
   float yaw = 0.f;  // degrees about Y
   std::string texture = "wall";
+  // False for a finish that is only drawn (a house's floor tiles over the yard's ground, a ceiling
+  // under the roof): no collider, no navigation source, so it changes no movement, route or shot.
+  bool solid = true;
 };
 
 // A window: a gap the map's walls leave, closed to the navigation mesh and filled with a trigger volume

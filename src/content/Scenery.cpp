@@ -33,6 +33,20 @@ SceneObject& SceneryBuilder::box(const std::string& name, glm::vec3 size, glm::v
   return o;
 }
 
+SceneObject& SceneryBuilder::finish(const std::string& name, glm::vec3 size, glm::vec3 center,
+                                    const std::string& texture, float yawDegrees) {
+  SceneObject& o = world_.createObject(name, parent_);
+  // The scenery layer only for the renderer's world-mapped texturing; untagged and without a
+  // collider, it is nothing to shots, bodies or the crosshair.
+  o.layer = layers::kEscenario;
+  o.transform().setPosition(center);
+  o.transform().setEulerAngles({0.f, yawDegrees, 0.f});
+  auto& renderer = o.addComponent<MeshRenderer>();
+  renderer.mesh = Mesh::box(size);
+  renderer.sharedMaterial = Material::create(name, texture);
+  return o;
+}
+
 void SceneryBuilder::navBlocker(glm::vec3 size, glm::vec3 center, float yawDegrees) {
   sources_.push_back({Mesh::box(size), placement(center, yawDegrees)});
 }

@@ -21,6 +21,9 @@ class SceneryBuilder {
   // A solid, drawn box of scenery; walkable on top when flat and low enough.
   SceneObject& box(const std::string& name, glm::vec3 size, glm::vec3 center, const std::string& texture = "wall",
                    float yawDegrees = 0.f);
+  // A box that is only drawn, with a solid box's texturing: no collider, nothing for the navigation mesh.
+  SceneObject& finish(const std::string& name, glm::vec3 size, glm::vec3 center, const std::string& texture,
+                      float yawDegrees = 0.f);
   // A box that only the navigation mesh sees: keeps agents from walking through a window gap.
   void navBlocker(glm::vec3 size, glm::vec3 center, float yawDegrees = 0.f);
 
