@@ -8,6 +8,7 @@
 
 #include "app/Bot.h"
 #include "app/GameWorld.h"
+#include "app/StopSignals.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
@@ -50,7 +51,12 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   // On a terminal, one line per wave shows the match going; pipes and files get the report alone.
   const bool progress = isatty(STDERR_FILENO) == 1;
   int shownWave = 1;
+  bool stopped = false;
   for (std::int64_t i = 0; i < frames && !world.quitRequested(); ++i) {
+    if (stopRequested()) {
+      stopped = true;
+      break;
+    }
     world.step();
     PlayerHealth* health = world.findFirst<PlayerHealth>(true);
     if (health && !health->IsLive()) {
@@ -67,7 +73,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   readMatch(world, report);
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();
-  report.end = died ? "player_died" : "time_limit";
+  report.end = died ? "player_died" : stopped ? "stopped" : "time_limit";
   return report;
 }
 

@@ -17,7 +17,7 @@ struct MatchReport {
   int total = 0;
   double gameSeconds = 0.0;
   std::int64_t frames = 0;
-  std::string end = "time_limit";  // "player_died" or "time_limit"
+  std::string end = "time_limit";  // "player_died", "time_limit" or "stopped" (a stop signal)
   std::string error;  // set when the match could not start (nothing was played); not in the report
 };
 

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
+#include "app/StopSignals.h"
 #include "app/WindowRun.h"
 #include "content/MapFile.h"
 #include "content/Sounds.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     return *parsed.exitCode;
   }
   asedio::Options options = parsed.options;
+  asedio::installStopSignals();
   // Synthesising the sounds overlaps reading the maps and building the first scene's navigation.
   std::jthread sounds = asedio::prepareSoundsInBackground();
   std::string mapError;

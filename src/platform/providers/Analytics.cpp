@@ -1,11 +1,10 @@
 // The offline analytics provider: JSON lines in the data folder.
 #include "platform/providers/Analytics.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/core/SafeWrite.h"
 
 namespace asedio {
 
@@ -22,13 +21,12 @@ void OfflineAnalytics::send(AnalyticsEvent event, const std::string& levelName, 
   if (file_.empty()) return;
   std::error_code ec;
   std::filesystem::create_directories(file_.parent_path(), ec);
-  std::ofstream out(file_, std::ios::app);
-  if (!out) {
-    if (!warned_) log_.warning("analytics: cannot append to " + file_.string() + "; events are only logged");
-    warned_ = true;
-    return;
-  }
-  out << text << '\n';
+  std::string error;
+  FileHandle out = openToAppend(file_, error);
+  // One write of the whole line, so a line is either all there or not at all in a shared file.
+  if (out && writeAll(out.fd(), text + '\n', error)) return;
+  if (!warned_) log_.warning("analytics: cannot append to " + file_.string() + " (" + error + "); events are only logged");
+  warned_ = true;
 }
 
 }  // namespace asedio
