@@ -182,14 +182,15 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   // ---- the access control and the waiting countdown (the zone shows them) ----
   auto abierto = sprite("ataul_abierto");
   auto cerrado = sprite("ataul_cerrado");
-  // Right of the screen's middle, clear of the fire and weapon-switch buttons it would otherwise cover.
-  Button& acceso = makeControl(world, hud, game, names::kAcceso, "", {0.8f, 0.66f}, {140.f, 110.f},
+  // Right of the screen's middle, left of the shop's control and clear of the fire and weapon-switch
+  // buttons; the countdown sits under it.
+  Button& acceso = makeControl(world, hud, game, names::kAcceso, "", {0.77f, 0.67f}, {140.f, 110.f},
                                &IconActiveTienda::ActiveTiendaEspecial);
   if (Image* icon = acceso.targetGraphic.get()) icon->sprite = cerrado;
   acceso.object().setActive(false);
   built.accesoControl = &acceso.object();
 
-  SceneObject& tiempo = makeElement(world, hud, names::kTiempo, {0.8f, 0.53f}, {0.f, 0.f}, {160.f, 50.f});
+  SceneObject& tiempo = makeElement(world, hud, names::kTiempo, {0.77f, 0.53f}, {0.f, 0.f}, {160.f, 50.f});
   Text& tiempoTexto = makeLabel(world, tiempo, "TextTiempoEspecial", "", {0.5f, 0.5f}, {0.f, 0.f}, 30, kOro);
   tiempoTexto.alignment = TextAnchor::MiddleCenter;
   tiempo.setActive(false);

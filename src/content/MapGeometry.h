@@ -1,5 +1,6 @@
 // Building a map's geometry into the loaded scene: scenery boxes, window gaps with their trigger
-// volumes and navigation blockers, route points, zones — and the navigation mesh over all of it.
+// volumes and navigation blockers, route points, the markers of the shops' zones — and the navigation
+// mesh over all of it.
 #pragma once
 
 #include <string>

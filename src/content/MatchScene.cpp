@@ -1,12 +1,14 @@
 // Building a match scene on the test map.
 #include "content/MatchScene.h"
 
+#include <array>
 #include <vector>
 
 #include "content/GameLayers.h"
 #include "content/MusicPlayer.h"
 #include "content/Sounds.h"
 #include "content/BlackMarketHud.h"
+#include "content/BloodOverlay.h"
 #include "content/CanvasOrder.h"
 #include "content/MapGeometry.h"
 #include "content/OnlineServices.h"
@@ -18,7 +20,9 @@
 #include "content/TouchControlsHud.h"
 #include "content/WeaponCatalogue.h"
 #include "content/UiBuild.h"
+#include "content/WaveHud.h"
 #include "content/ZombieTemplates.h"
+#include "content/ZonePrompts.h"
 #include "horde/DistanciaVentana.h"
 #include "horde/Ruta.h"
 #include "horde/ZombiManager.h"
@@ -121,12 +125,7 @@ void buildMatchScene(World& world, const MapLayout& map) {
   }
 
   SceneObject& damageCanvas = makeCanvas(world, match_names::kHudDano, canvas_order::kEffects);
-  std::vector<Image*> blood;
-  for (int i = 1; i <= 3; ++i) {
-    blood.push_back(&makeImage(world, damageCanvas, "Dano" + std::to_string(i), {0.f, 0.f}, {0.f, 0.f}, {260.f, 260.f},
-                               {0.7f, 0.f, 0.f, 0.5f}));
-    blood.back()->raycastTarget = false;
-  }
+  const std::array<Image*, 3> blood = buildBloodOverlay(world, damageCanvas);
   damageCanvas.setActive(false);
 
   // ---- player health ----
@@ -159,6 +158,8 @@ void buildMatchScene(World& world, const MapLayout& map) {
   game.controllerTouch = &world.createObject("ControlTactil").addComponent<TouchController>();
   game.miraAutoApuntado = &world.createObject("Mira").addComponent<Crosshair>();
   buildTouchControlsHud(world, game.controllerTouch.get());
+  buildWaveHud(world, hud, game);
+  buildZonePrompts(world, hud);
 
   // ---- weapons and radiation on the HUD, the shops and the pause menu on canvases of their own ----
   addShootingToMatch(world, hud, *player.root, *player.camera, hub);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "content/ControlScheme.h"
+#include "content/KeyCap.h"
 #include "content/PauseMenu.h"
 #include "content/UiBuild.h"
 #include "match/GameManager.h"
@@ -132,8 +134,15 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   alert.transformText = &alertText.object();
   icon.setActive(false);
 
-  // ---- the gas-mask button, greyed out until the mask is bought, and the purchase icon beside it
-  Image& botonImage = makeImage(world, hud, names::kBoton, {0.93f, 0.6f}, {0.f, 0.f}, {110.f, 110.f}, kBotonMascara);
+  // ---- the gas-mask button, greyed out until the mask is bought, and the purchase icon beside it.
+  // For fingers a big button high on the right, its caption under it, clear of the shops' access
+  // controls below; on a desktop a small icon over the weapon switch's with its key, M, which presses it.
+  const bool touch = playsByTouch(world);
+  const glm::vec2 botonCentro = touch ? glm::vec2(1205.f, 560.f) : glm::vec2(1200.f, 205.f);
+  const float botonLado = touch ? 100.f : 56.f;
+  Image& botonImage =
+      makeImage(world, hud, names::kBoton, {0.f, 0.f}, botonCentro, glm::vec2(botonLado), kBotonMascara);
+  botonImage.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
   botonImage.sprite = sprite("boton_mascara");
   SceneObject& boton = botonImage.object();
   auto& button = boton.addComponent<Button>();
@@ -151,12 +160,18 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   button.onClick.addListener([target] {
     if (target) target->OnOffMascara();
   });
-  Text& caption = makeLabel(world, boton, "TextMascaraGas", "MASCARA", {0.5f, 0.f}, {0.f, -30.f}, 20);
-  caption.alignment = TextAnchor::MiddleCenter;
+  if (touch) {
+    Text& caption = makeLabel(world, boton, names::kTextBoton, "MÁSCARA", {0.5f, 0.f}, {0.f, -18.f}, 20);
+    caption.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
+    caption.alignment = TextAnchor::MiddleCenter;
+  } else {
+    makeKeyCap(world, boton, names::kTecla, "M", {0.f, 0.5f}, {-22.f, 0.f});
+  }
 
+  const float iconLado = touch ? 40.f : 24.f;
   SceneObject& iconMascara =
-      picture(world, boton, names::kIconMascara, {1.f, 1.f}, {16.f, 16.f}, {40.f, 40.f}, {0.3f, 0.9f, 0.3f, 1.f},
-              "icono_mascara")
+      picture(world, boton, names::kIconMascara, {1.f, 1.f}, glm::vec2(iconLado * 0.4f), glm::vec2(iconLado),
+              {0.3f, 0.9f, 0.3f, 1.f}, "icono_mascara")
           .object();
   iconMascara.setActive(false);
 

@@ -42,8 +42,9 @@ struct RadiationHud {
 // HudRadiactividad, controlRadiactivididad, iconRadiactividad, animationAlert and, when no other
 // builder has set it, iconMascara. None of its images or labels catch pointers except the mask
 // button, so the overlays never block the controls under them. The breathing sound goes to the
-// mixer's "Fx" group when the hub has its mixer already. Components are created when the scene's
-// build closes (it opens its own build scope otherwise).
+// mixer's "Fx" group when the hub has its mixer already. The mask button is laid out for the run's
+// ControlScheme: a big captioned button by touch, a small icon with its key on a desktop. Components
+// are created when the scene's build closes (it opens its own build scope otherwise).
 RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game, SceneObject& player);
 
 // Names of the radiation HUD's scene objects that tests and the bot look up.
@@ -56,6 +57,8 @@ inline constexpr const char* kAlertText = "TextAlertaRadiactividad";
 inline constexpr const char* kMascara = "Mascara";
 inline constexpr const char* kBoton = "ButtonMascaraGas";
 inline constexpr const char* kIconMascara = "IconMascara";
+inline constexpr const char* kTextBoton = "TextMascaraGas";  // the button's caption, by touch only
+inline constexpr const char* kTecla = "TeclaMascaraGas";     // its "M" key cap, on a desktop only
 }  // namespace radiation_names
 
 }  // namespace asedio

@@ -207,7 +207,7 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   shop.accesoControl = &acceso.object();
 
   // ---- the shop panel ----
-  SceneObject& panel = makePanel(world, hud, shop_names::kPanel, {0.05f, 0.04f, 0.03f, 0.92f});
+  SceneObject& panel = makePanel(world, hud, shop_names::kPanel, {0.05f, 0.04f, 0.03f, 0.95f});
   shop.panel = &panel;
   panel.addComponent<CubreDineroHud>().dineroHud = game.textDinero;
   makeLabel(world, panel, "TituloTienda", "TIENDA", {0.5f, 0.93f}, {0.f, 0.f}, 44, {1.f, 0.85f, 0.3f, 1.f}).alignment =

@@ -1,5 +1,6 @@
 // Synthesising the game's sounds: zombie voices, the player's, the shop's and menus' blips, the Colt's
-// report, reloading and dry-fire clicks, the special-wave horn, breathing and the music loop.
+// report, reloading and dry-fire clicks, the empty-magazine cue, the special-wave horn, breathing and
+// the music loop.
 #include "content/Sounds.h"
 
 #include <cassert>
@@ -158,6 +159,14 @@ ClipRef sinBalas() {
   return finished(t, "sin_balas", 0.6f);
 }
 
+ClipRef sinMunicion() {
+  // The magazine's last round gone: two falling pings, softer than the shop's refusal, heard once.
+  Track t(0.45f);
+  addBell(t, 0.f, 1320.f, 0.45f, 0.04f);
+  addBell(t, 0.1f, 880.f, 0.6f, 0.07f);
+  return finished(t, "sin_municion", 0.6f);
+}
+
 ClipRef boton() {
   Track t(0.1f);
   Oscillator o;
@@ -246,6 +255,7 @@ SoundBank::SoundBank() {
   add(disparo());
   add(recarga());
   add(sinBalas());
+  add(sinMunicion());
   add(boton());
   add(compra());
   add(noDinero());

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/ControlScheme.h"
 #include "content/JoystickTouchZone.h"
 #include "content/TouchLayoutSwitch.h"
 #include "content/UiBuild.h"
@@ -93,6 +94,8 @@ SceneObject& buildTouchControlsHud(World& world, TouchController* controller, co
   layouts.staticJoystick = &fixedZone.object();
   layouts.dynamicJoystick = &movingZone.object();
   layouts.touchPad = &pad.object();
+  // Keys and the mouse move the player on a desktop; sticks nobody can touch would only hide the view.
+  if (!playsByTouch(world)) canvas.setActive(false);
   return canvas;
 }
 

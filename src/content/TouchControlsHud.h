@@ -31,7 +31,8 @@ struct TouchControlsTuning {
 // so any HUD element or panel over them takes its touches first, and hands the movement axes to the
 // one the kit's touch `controller` (the match hub's `controllerTouch`) selects, from the first tick
 // on. The touch pad is the kit controller itself; the HUD only shows where it reads. Without a
-// controller no control is shown. Returns the canvas.
+// controller no control is shown. A run played with mouse and keyboard (ControlScheme) gets the
+// canvas hidden for good. Returns the canvas.
 SceneObject& buildTouchControlsHud(World& world, TouchController* controller, const TouchControlsTuning& tuning = {});
 
 }  // namespace asedio

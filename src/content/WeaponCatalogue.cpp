@@ -3,6 +3,10 @@
 
 #include <glm/glm.hpp>
 
+#include "content/AmmoWarning.h"
+#include "content/ControlScheme.h"
+#include "content/KeyCap.h"
+#include "content/PauseMenu.h"
 #include "content/Sounds.h"
 #include "content/UiBuild.h"
 #include "content/WeaponSounds.h"
@@ -11,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "player/CambioArma.h"
@@ -129,15 +134,22 @@ void fillWeaponCatalogue(World& world, ManagerWepaons& catalogue, SceneObject& p
 ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub) {
   World::BuildScope scope(world);
   ShootingHud pieces;
+  const bool touch = playsByTouch(world);
   pieces.armas = &makeElement(world, hud, shooting_names::kArmas, {0.5f, 0.f}, {0.f, 0.f}, {520.f, 340.f});
 
   pieces.municion = &makeLabel(world, hud, shooting_names::kTextMunicion, "0", {0.95f, 0.08f}, {0.f, 0.f}, 40,
                                {1.f, 1.f, 1.f, 1.f});
   pieces.municion->alignment = TextAnchor::MiddleRight;
 
-  // The switch button catches the tap; the icon on it is what the hub shows and hides.
-  Image& cambio = makeImage(world, hud, shooting_names::kBotonCambio, {0.93f, 0.45f}, {0.f, 0.f}, {120.f, 90.f},
+  // The switch button catches the tap; the icon on it is what the hub shows and hides. For fingers it
+  // stands beside the fire button, under the shops' access controls; on a desktop it is a small icon
+  // over the ammunition with its key, Q, which presses it (the key cap rides on the icon, so it shows
+  // only while there is a second weapon to switch to).
+  const glm::vec2 botonCentro = touch ? glm::vec2(1212.f, 190.f) : glm::vec2(1200.f, 140.f);
+  const glm::vec2 botonTamano = touch ? glm::vec2(110.f, 84.f) : glm::vec2(64.f, 48.f);
+  Image& cambio = makeImage(world, hud, shooting_names::kBotonCambio, {0.f, 0.f}, botonCentro, botonTamano,
                             {1.f, 1.f, 1.f, 0.f});
+  cambio.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
   auto& button = cambio.object().addComponent<Button>();
   button.targetGraphic = &cambio;
   auto& cambioArma = cambio.object().addComponent<CambioArma>();
@@ -147,18 +159,21 @@ ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub) {
     if (pulsa) pulsa->RealizaCambioArma();
   });
   pieces.cambio = &cambioArma;
-  Image& icon = makeImage(world, cambio.object(), shooting_names::kIconCambio, {0.5f, 0.5f}, {0.f, 0.f}, {96.f, 72.f},
-                          {1.f, 0.85f, 0.2f, 1.f});
+  Image& icon = makeImage(world, cambio.object(), shooting_names::kIconCambio, {0.5f, 0.5f}, {0.f, 0.f},
+                          botonTamano * 0.85f, {1.f, 0.85f, 0.2f, 1.f});
   icon.raycastTarget = false;
   auto iconSprite = std::make_shared<Sprite>();
   iconSprite->name = "cambio_arma";
   iconSprite->texture = "icon_cambio_arma";
   icon.sprite = iconSprite;
   pieces.iconCambio = &icon.object();
+  if (!touch) makeKeyCap(world, icon.object(), shooting_names::kTeclaCambio, "Q", {0.f, 0.5f}, {-26.f, 0.f});
 
+  // Fingers fire with this; a desktop fires with the mouse, and the button would only hide the view.
   Image& fuego = makeImage(world, hud, shooting_names::kBotonDisparo, {0.88f, 0.18f}, {0.f, 0.f}, {150.f, 150.f},
                            {1.f, 0.3f, 0.2f, 0.45f});
   pieces.disparo = &fuego.object().addComponent<FireButton>();
+  if (!touch) fuego.object().setActive(false);
   return pieces;
 }
 
@@ -181,6 +196,18 @@ ShootingHud addShootingToMatch(World& world, SceneObject& hud, SceneObject& play
   shooting->cameraTransform = &camera;
   shooting->textMunicion = pieces.municion;
   shooting->managerWeapons = catalogue;
+
+  // The counter turns red and a cue sounds when the weapon in hand runs dry.
+  SceneObject& contador = pieces.municion->object();
+  auto& cue = contador.addComponent<AudioSource>();
+  if (game && game->audioMixer) cue.outputAudioMixerGroup = game->audioMixer->findGroup(pause_names::kGroupFx);
+  auto& aviso = contador.addComponent<AmmoWarning>();
+  aviso.shooting = shooting;
+  aviso.label = pieces.municion;
+  aviso.colorConBalas = pieces.municion->color;
+  aviso.sonidoSinMunicion = SoundBank::instance().get("sin_municion");
+  aviso.audio = &cue;
+  pieces.avisoMunicion = &aviso;
   return pieces;
 }
 

@@ -23,6 +23,7 @@ class ManagerWepaons;
 class CambioArma;
 class FireButton;
 class Weapons;
+class AmmoWarning;
 
 // Names of the shooting HUD's scene objects, for tests and the renderer.
 namespace shooting_names {
@@ -30,6 +31,7 @@ inline constexpr const char* kArmas = "Armas";                   // holds one pi
 inline constexpr const char* kTextMunicion = "TextMunicionArma";  // shots left of the weapon in hand
 inline constexpr const char* kBotonCambio = "BotonCambioArma";
 inline constexpr const char* kIconCambio = "IconCambioArma";
+inline constexpr const char* kTeclaCambio = "TeclaCambioArma";  // the "Q" key cap, desktop only
 inline constexpr const char* kBotonDisparo = "BotonDisparo";
 }  // namespace shooting_names
 
@@ -51,16 +53,21 @@ struct ShootingHud {
   Text* municion = nullptr;
   CambioArma* cambio = nullptr;     // on the switch button's object
   SceneObject* iconCambio = nullptr;  // the hub's `iconCambioArmar`
-  FireButton* disparo = nullptr;
+  FireButton* disparo = nullptr;    // hidden on a desktop (ControlScheme)
+  AmmoWarning* avisoMunicion = nullptr;  // on the ammunition label; set by addShootingToMatch
 };
 
 // The shooting HUD pieces under the HUD canvas `hud`; the switch button asks the catalogue on `hub`.
+// Laid out for the run's ControlScheme: by touch, a fire button and a finger-sized switch button
+// beside it; on a desktop no fire button (it is there, hidden) and a small switch icon with its key.
 ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub);
 
 // Everything above for a match: the HUD pieces, the catalogue on `hub` filled and pointed at the
 // player and the hub, the player's PlayerShooting given the camera, the ammunition label and the
-// catalogue, and the hub's `iconCambioArmar` set. Adds the catalogue or the shooting component when
-// the objects lack them. Opens its own build scope, so it also serves a builder that has none.
+// catalogue, the hub's `iconCambioArmar` set, and the ammunition label's AmmoWarning (red when the
+// weapon in hand is empty, a cue in the mixer's "Fx" group as it runs dry). Adds the catalogue or the
+// shooting component when the objects lack them. Opens its own build scope, so it also serves a
+// builder that has none.
 ShootingHud addShootingToMatch(World& world, SceneObject& hud, SceneObject& player, SceneObject& camera,
                                SceneObject& hub);
 

@@ -55,7 +55,8 @@ TEST(Sounds, EveryClipTheGameAsksForIsAnAudibleShortSound) {
                         Case{"fase_especial", 1.f, 3.f}, Case{"jugador_dano", 0.15f, 0.8f},
                         Case{"jugador_golpe", 0.1f, 0.6f}, Case{"jugador_muerte", 0.8f, 3.f},
                         Case{"moneda", 0.1f, 0.8f}, Case{"disparo", 0.1f, 1.f}, Case{"recarga", 0.2f, 1.f},
-                        Case{"sin_balas", 0.05f, 0.3f}, Case{"boton", 0.03f, 0.3f}, Case{"compra", 0.2f, 1.f},
+                        Case{"sin_balas", 0.05f, 0.3f}, Case{"sin_municion", 0.15f, 0.6f},
+                        Case{"boton", 0.03f, 0.3f}, Case{"compra", 0.2f, 1.f},
                         Case{"no_dinero", 0.2f, 1.f}, Case{"bola_fuego", 0.3f, 1.5f}, Case{"alerta", 0.2f, 1.f},
                         Case{"respiracion", 1.f, 5.f}}) {
     expectASound(SoundBank::instance().get(c.name), c.name, c.min, c.max);

@@ -1,6 +1,6 @@
 // HUD icons and overlays: sound on and off, weapon switch, the gas mask's button, icon and view, the
-// radiation icon, alert and grain, and the black market's coffin shut and open. Icons are painted light so the
-// image's colour tints them.
+// radiation icon, alert and grain, the black market's coffin shut and open, and the key cap the desktop
+// HUD names its keys on. Icons are painted light so the image's colour tints them.
 #include <algorithm>
 #include <cmath>
 
@@ -215,6 +215,17 @@ Picture maskBought() {
   return c.toPicture();
 }
 
+Picture keyCap() {
+  // A keyboard key seen from above: a dark rim, the sloped sides, a light top where the HUD writes
+  // the letter in dark ink.
+  PaintCanvas c(64, 64);
+  c.roundedRect({2.f, 0.f}, {62.f, 60.f}, 10.f, kShadow);
+  c.roundedRect({2.f, 4.f}, {62.f, 62.f}, 10.f, rgb(0.12f, 0.12f, 0.13f));
+  c.roundedRect({5.f, 7.f}, {59.f, 59.f}, 8.f, rgb(0.55f, 0.55f, 0.57f));
+  c.roundedRect({10.f, 13.f}, {54.f, 56.f}, 6.f, rgb(0.92f, 0.92f, 0.9f));
+  return c.toPicture();
+}
+
 }  // namespace
 
 std::vector<NamedPainter> iconPainters() {
@@ -230,6 +241,7 @@ std::vector<NamedPainter> iconPainters() {
       {"radiacion_grano", radiationGrain},
       {"ataul_cerrado", [] { return coffin(false); }},
       {"ataul_abierto", [] { return coffin(true); }},
+      {"tecla", keyCap},
   };
 }
 

@@ -36,7 +36,7 @@ struct Registry {
 
   Registry() {
     for (auto list : {mapTexturePainters, zombieSheetPainters, weaponFramePainters, iconPainters, prizePainters,
-                      effectPainters, healthBarPainters}) {
+                      effectPainters, healthBarPainters, bloodEdgePainters, zoneSignPainters}) {
       for (NamedPainter& p : list()) {
         assert(!byName.count(p.name) && "two painters claim the same texture name");
         auto entry = std::make_unique<Entry>();

@@ -28,5 +28,9 @@ std::vector<NamedPainter> prizePainters();
 std::vector<NamedPainter> effectPainters();
 // "health_bar": eleven rows, empty at the bottom, full at the top.
 std::vector<NamedPainter> healthBarPainters();
+// "sangre_borde_<1-3>": the hurt player's blood, rings of splatter round a clear middle.
+std::vector<NamedPainter> bloodEdgePainters();
+// "cartel_<zone>": the signs over the shops' zones in the map.
+std::vector<NamedPainter> zoneSignPainters();
 
 }  // namespace asedio

@@ -1,0 +1,22 @@
+// Markers in the map where the shops are: a ring on the floor round each access zone and a sign over
+// it (the weapon shop's gold pistol, the black market's coffin), so a player can find them from
+// across the building. They are drawn only: no collider and no navigation source, so shots, bodies,
+// zombies' paths and the crosshair go through them as if they were not there.
+#pragma once
+
+#include "content/MapLayout.h"
+
+namespace asedio {
+
+class World;
+
+// Names of the markers' root objects, for tests.
+namespace zone_marker_names {
+inline constexpr const char* kTienda = "MarcaTienda";
+inline constexpr const char* kMercadoNegro = "MarcaTiendaEspecial";
+}  // namespace zone_marker_names
+
+// Builds both markers of `layout` into the loaded scene; each sign turns to face the player's start.
+void buildZoneMarkers(World& world, const MapLayout& layout);
+
+}  // namespace asedio
