@@ -1,4 +1,4 @@
-// Scenery textures: brick, block, plaster, concrete, wood, metal, stone, sewer and ground surfaces.
+// Scenery textures: brick, block, plaster, concrete, wood, metal, stone, sewer, ground, floor and ceiling surfaces.
 //
 // The renderer maps scenery in world units, one tile every 2 m, so each texture is one seamless
 // 128 px tile: noise, courses and stone cells all wrap with it. Bricks are 12.5 cm courses, planks
@@ -283,6 +283,27 @@ Picture floorTiles() {
   });
 }
 
+Picture ceiling() {
+  // Whitewashed plaster between dark joists a metre apart, as a village house's rooms have: light
+  // enough to read as indoors, and plainly not the roof tiles above it.
+  return paintSurface(kTile, [](float x, float y) {
+    const float fine = grain(x, y, 64, 141u, 2);
+    const float broad = grain(x, y, 4, 142u, 3);
+    // Joists run along y, centred a quarter and three quarters across the tile, 12 cm wide.
+    const float toJoist = std::abs(std::fmod(x, 64.f) - 32.f);
+    if (toJoist < 4.f) {
+      const float wood = streaks(x, y, 2, 32, 143u);
+      Colour c = vary(rgb(0.36f, 0.24f, 0.15f), (wood - 0.5f) * 0.35f);
+      // Rounded off at its edges by the light from below.
+      return shadeOf(c, toJoist > 2.5f ? 0.75f : 1.f);
+    }
+    Colour c = vary(rgb(0.9f, 0.88f, 0.82f), (fine - 0.5f) * 0.08f + (broad - 0.5f) * 0.12f);
+    // A little soot gathers along each joist.
+    if (toJoist < 7.f) c = shadeOf(c, 0.82f + 0.06f * (toJoist - 4.f));
+    return c;
+  });
+}
+
 }  // namespace
 
 std::vector<NamedPainter> mapTexturePainters() {
@@ -305,6 +326,7 @@ std::vector<NamedPainter> mapTexturePainters() {
       {"sand", sand},
       {"ground", ground},
       {"floor", floorTiles},
+      {"ceiling", ceiling},
       {"crate", crate},
   };
 }

@@ -20,7 +20,7 @@ float rowStep(const Picture& p, int a, int b) {
 
 TEST(MapTextures, EveryScenerySurfaceTilesWithoutASeam) {
   for (const char* name : {"wall", "brick", "sewer_brick", "plaster", "concrete", "wood", "fence", "metal", "pipe",
-                           "roof", "sandbags", "stone", "sewer_floor", "grass", "gravel", "sand", "floor", "ground", "crate"}) {
+                           "roof", "sandbags", "stone", "sewer_floor", "grass", "gravel", "sand", "floor", "ceiling", "ground", "crate"}) {
     const auto p = paintTexture(name);
     ASSERT_NE(p, nullptr) << name;
     EXPECT_EQ(p->width, p->height) << name;
