@@ -14,8 +14,10 @@
 #include "app/Screenshot.h"
 #include "app/SdlAudio.h"
 #include "app/SdlInput.h"
+#include "app/StopSignals.h"
 #include "app/Window.h"
-#include "content/TouchControlsHud.h"
+#include "content/CaptureNotice.h"
+#include "content/ControlScheme.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/World.h"
@@ -33,30 +35,13 @@ constexpr int kDefaultHeight = 720;
 constexpr float kLongestFrame = 0.25f;
 constexpr float kShortestFrame = 1e-4f;
 
-void startScene(World& world, const Options& options) {
-  if (options.map) {
-    world.loadSceneNow(*sceneOfMap(*options.map));
-    return;
-  }
+// The first scene: the map asked for, or the consent notice. A map that cannot be built is returned
+// as an error, and nothing is played.
+std::optional<std::string> startScene(World& world, const Options& options) {
+  if (options.map) return loadMatchScene(world, *sceneOfMap(*options.map));
   world.loadSceneNow(kSceneConsent);
+  return std::nullopt;
 }
-
-// The on-screen joysticks and pad are for fingers: on a desktop without a touch screen (and without
-// --touch) they stay hidden, and the keyboard, mouse and gamepad drive the same axes.
-// Looked up once per scene, not every frame.
-class TouchControlsHider {
- public:
-  explicit TouchControlsHider(bool touchMode) : touchMode_(touchMode) {}
-  void afterStep(World& world) {
-    if (touchMode_ || world.loadedSceneIndex() == scene_) return;
-    scene_ = world.loadedSceneIndex();
-    if (SceneObject* controls = world.findObject(touch_names::kCanvas)) controls->setActive(false);
-  }
-
- private:
-  bool touchMode_;
-  int scene_ = -1;
-};
 
 struct SdlSession {
   bool ok = false;
@@ -96,18 +81,26 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     return result;
   }
   SdlInput input(world, window, options.touch);
-  TouchControlsHider touchControls(options.touch || SDL_GetNumTouchDevices() > 0);
+  // Fingers or keys: every match of the run lays its HUD out for the one it has (no on-screen sticks
+  // or fire button on a desktop without a touch screen, unless --touch makes the mouse a finger).
+  setPlaysByTouch(world, options.touch || SDL_GetNumTouchDevices() > 0);
   int width = kDefaultWidth, height = kDefaultHeight;
   window.drawableSize(width, height);
   world.system<UiSystem>().setScreenSize(static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1)));
 
   ScreenCapture& capture = world.system<ScreenCapture>();
-  capture.setWriter([&](const std::filesystem::path& file) { return writeFramebufferPng(file, width, height); });
+  // Each picture's outcome goes up on screen ("Captura guardada: ...") in whatever scene took it.
+  capture.setWriter(reportingCaptureOutcome(
+      world, [&](const std::filesystem::path& file) { return writeFramebufferPng(file, width, height); }));
   SdlAudio sound;
   std::string audioError;
   if (!sound.open(world.system<AudioSystem>(), audioError)) world.log().info(audioError + "; playing without sound");
 
-  startScene(world, options);
+  if (std::optional<std::string> error = startScene(world, options)) {
+    result.exitCode = 2;
+    result.error = *error;
+    return result;
+  }
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   const Uint64 start = SDL_GetPerformanceCounter();
@@ -147,7 +140,6 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
 
     const std::size_t requestsBefore = capture.requested().size();
     world.step(dt);
-    touchControls.afterStep(world);
     // P always takes a picture: when nothing in the scene answered the key, the window does.
     if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore)
       capture.request(defaultScreenshotPath(world.config().dataDir, world.time().frameCount()));
@@ -170,7 +162,9 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
         readoutFrames = 0;
       }
     }
-    if (world.quitRequested()) running = false;
+    // A quit from the game or a stop signal (SIGTERM, SIGINT, SIGHUP) ends the run the same way, so the
+    // exit save still runs.
+    if (world.quitRequested() || stopRequested()) running = false;
     if (options.maxGameSeconds && world.time().timeAsDouble() >= *options.maxGameSeconds) running = false;
 
     // Vsync paces the loop on a real display; without it (or above the game's own rate) wait here.
