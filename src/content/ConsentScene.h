@@ -13,6 +13,9 @@ inline constexpr const char* kAviso = "Aviso";
 inline constexpr const char* kControlAviso = "ControlAviso";
 inline constexpr const char* kBotonAcepta = "BotonAceptaPrivacidad";
 inline constexpr const char* kBotonPolitica = "BotonPoliticaPrivacidad";
+// Shown by the policy button: the policy's address written out, in kTextoUrl.
+inline constexpr const char* kAvisoUrl = "AvisoUrlPrivacidad";
+inline constexpr const char* kTextoUrl = "TextoUrlPrivacidad";
 }  // namespace consent_names
 
 // With consent stored, the scene hands over to the main menu at the end of its first frame (the

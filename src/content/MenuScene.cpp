@@ -6,7 +6,6 @@
 #include "content/MenuWidgets.h"
 #include "content/MusicPlayer.h"
 #include "content/OnlineServices.h"
-#include "content/PauseMenu.h"
 #include "content/RunSingletons.h"
 #include "content/UiBuild.h"
 #include "frontend/CaptureScreen.h"
@@ -16,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
@@ -29,7 +29,19 @@ namespace names = menu_names;
 namespace style = menu_style;
 
 constexpr glm::vec2 kWide{360.f, 72.f};
+constexpr glm::vec2 kMapButton{320.f, 80.f};
+constexpr glm::vec2 kSmall{260.f, 64.f};
 constexpr glm::vec2 kArrow{56.f, 56.f};
+
+// Heights (0 bottom, 1 top) of the places the panels share. A click that switches panels lands on
+// the panel it opens before the player has seen it, and a second, hurried click often follows at
+// the same spot: so no map button lies where a control of the start or settings panel stood. The
+// start panel's buttons and the settings rows keep to the upper part of the screen, the map row
+// lies below them, and the settings' ACEPTAR below that.
+constexpr float kTitleHeight = 0.82f;
+constexpr float kMapRowHeight = 140.f / 720.f;     // centre 580 from the top: 544-616
+constexpr float kAceptarHeight = 52.f / 720.f;     // centre 668 from the top: 640-696
+constexpr float kMapAjustesHeight = 52.f / 720.f;  // bottom left, where no other panel has a control
 
 using MenuCall = void (ControlMenusInicio::*)();
 
@@ -71,58 +83,66 @@ std::shared_ptr<const Sprite> soundSprite(const char* name) {
 }
 
 void buildStartPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
-  menuCaption(world, panel, "TextTitulo", "ASEDIO", {0.5f, 0.8f}, 72, style::kTitle);
+  menuCaption(world, panel, "TextTitulo", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
   menuButton(world, panel, names::kBotonJugar, "JUGAR", {0.5f, 0.56f}, kWide, call(menu, &ControlMenusInicio::ActivaEscenas));
-  menuButton(world, panel, names::kBotonAjustes, "AJUSTES", {0.5f, 0.43f}, kWide,
+  menuButton(world, panel, names::kBotonAjustes, "AJUSTES", {0.5f, 0.435f}, kWide,
              call(menu, &ControlMenusInicio::ActivaSettings));
   buildGoogleMenuButtons(world, panel);
 }
 
 void buildMapPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
-  menuCaption(world, panel, "TextEscenas", "ELIGE EL MAPA", {0.5f, 0.85f}, 52, style::kTitle);
-  menuButton(world, panel, names::kBotonPueblo, "PUEBLO", {0.2f, 0.55f}, kWide, call(menu, &ControlMenusInicio::loadPueblo));
-  menuButton(world, panel, names::kBotonCuartel, "CUARTEL", {0.5f, 0.55f}, kWide,
-             call(menu, &ControlMenusInicio::loadCuartel));
-  menuButton(world, panel, names::kBotonCloacas, "CLOACAS", {0.8f, 0.55f}, kWide,
-             call(menu, &ControlMenusInicio::loadCroacas));
-  menuButton(world, panel, names::kBotonAjustesEscenas, "AJUSTES", {0.5f, 0.25f}, kWide,
+  menuCaption(world, panel, "TextTituloEscenas", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
+  menuCaption(world, panel, "TextEscenas", "ELIGE EL MAPA", {0.5f, 0.36f}, 44, style::kCaption);
+  menuButton(world, panel, names::kBotonPueblo, "PUEBLO", {0.2f, kMapRowHeight}, kMapButton,
+             call(menu, &ControlMenusInicio::loadPueblo), 30);
+  menuButton(world, panel, names::kBotonCuartel, "CUARTEL", {0.5f, kMapRowHeight}, kMapButton,
+             call(menu, &ControlMenusInicio::loadCuartel), 30);
+  menuButton(world, panel, names::kBotonCloacas, "CLOACAS", {0.8f, kMapRowHeight}, kMapButton,
+             call(menu, &ControlMenusInicio::loadCroacas), 30);
+  menuButton(world, panel, names::kBotonAjustesEscenas, "AJUSTES", {170.f / 1280.f, kMapAjustesHeight}, kSmall,
              call(menu, &ControlMenusInicio::ActivaSettings));
 }
 
 void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
-  menuCaption(world, panel, "TextAjustes", "AJUSTES", {0.5f, 0.92f}, 52, style::kTitle);
-  menu.sliderSound = &menuSlider(world, panel, names::kSliderSound, "EFECTOS", 0.80f, kVolumenMin, kVolumenMax,
-                                 call(menu, &ControlMenusInicio::ChangeVolumeSound));
-  menu.sliderMusic = &menuSlider(world, panel, names::kSliderMusic, "MUSICA", 0.71f, kVolumenMin, kVolumenMax,
-                                 call(menu, &ControlMenusInicio::ChangeVolumeMusic));
-  menu.sliderSensivility = &menuSlider(world, panel, names::kSliderSensivility, "SENSIBILIDAD", 0.62f, kSensivilityMin,
-                                       kSensivilityMax, call(menu, &ControlMenusInicio::ChangeSensivility));
-  menu.invertAxis = &menuToggle(world, panel, names::kToggleInvertAxis, "INVERTIR EJE", 0.53f,
-                                call(menu, &ControlMenusInicio::ChangeInvert));
-  menu.autoApuntado = &menuToggle(world, panel, names::kToggleAutoApuntado, "AUTO APUNTADO", 0.44f,
-                                  call(menu, &ControlMenusInicio::ChangeAutoApuntado));
-
-  menuCaption(world, panel, "TextSonido", "SONIDO", {0.3f, 0.35f});
-  Button& mute = menuButton(world, panel, names::kButtonMute, "", {0.62f, 0.35f}, kArrow,
-                            call(menu, &ControlMenusInicio::Mute));
+  menuCaption(world, panel, "TextAjustes", "AJUSTES", {0.5f, 0.92f}, 48, style::kTitle);
+  SettingsRowsSpec spec{
+      .sliderSound = names::kSliderSound,
+      .sliderMusic = names::kSliderMusic,
+      .sliderSensivility = names::kSliderSensivility,
+      .toggleInvertAxis = names::kToggleInvertAxis,
+      .toggleAutoApuntado = names::kToggleAutoApuntado,
+      .buttonMute = names::kButtonMute,
+      .buttonControlMen = names::kButtonControlMen,
+      .buttonControlMas = names::kButtonControlMas,
+      .textDual = names::kTextDual,
+      .textStaticJoystick = names::kTextStaticJoystick,
+      .textDynamicJoystick = names::kTextDynamicJoystick,
+      .changeVolumeSound = call(menu, &ControlMenusInicio::ChangeVolumeSound),
+      .changeVolumeMusic = call(menu, &ControlMenusInicio::ChangeVolumeMusic),
+      .changeSensivility = call(menu, &ControlMenusInicio::ChangeSensivility),
+      .changeInvert = call(menu, &ControlMenusInicio::ChangeInvert),
+      .changeAutoApuntado = call(menu, &ControlMenusInicio::ChangeAutoApuntado),
+      .mute = call(menu, &ControlMenusInicio::Mute),
+      .controlMen = call(menu, &ControlMenusInicio::ChangeControlMen),
+      .controlMas = call(menu, &ControlMenusInicio::ChangeControlMas),
+  };
+  const SettingsRows rows = buildSettingsRows(world, panel, spec);
+  menu.sliderSound = rows.sound;
+  menu.sliderMusic = rows.music;
+  menu.sliderSensivility = rows.sensivility;
+  menu.invertAxis = rows.invertAxis;
+  menu.autoApuntado = rows.autoApuntado;
   menu.soundSi = soundSprite("icon_sound_on");
   menu.soundNo = soundSprite("icon_sound_off");
-  mute.targetGraphic->sprite = menu.soundSi;
-  menu.buttonMute = &mute;
-
-  // The layout caption between its two arrows; only the one in force is shown.
-  menuCaption(world, panel, "TextControl", "CONTROL", {0.3f, 0.26f});
-  menuButton(world, panel, names::kButtonControlMen, "<", {0.5f, 0.26f}, kArrow,
-             call(menu, &ControlMenusInicio::ChangeControlMen));
-  menuButton(world, panel, names::kButtonControlMas, ">", {0.74f, 0.26f}, kArrow,
-             call(menu, &ControlMenusInicio::ChangeControlMas));
-  menu.textDual = &menuCaption(world, panel, names::kTextDual, "CONTROL DUAL", {0.62f, 0.26f});
-  menu.textStaticJoystick = &menuCaption(world, panel, names::kTextStaticJoystick, "JOYSTICK FIJO", {0.62f, 0.26f});
-  menu.textDynamicJoystick = &menuCaption(world, panel, names::kTextDynamicJoystick, "JOYSTICK MOVIL", {0.62f, 0.26f});
+  rows.mute->targetGraphic->sprite = menu.soundSi;
+  menu.buttonMute = rows.mute;
+  menu.textDual = rows.dual;
+  menu.textStaticJoystick = rows.staticJoystick;
+  menu.textDynamicJoystick = rows.dynamicJoystick;
   menu.textStaticJoystick->setEnabled(false);
   menu.textDynamicJoystick->setEnabled(false);
 
-  menuButton(world, panel, names::kBotonCerrarSettings, "ACEPTAR", {0.5f, 0.1f}, kWide,
+  menuButton(world, panel, names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight}, {360.f, 56.f},
              call(menu, &ControlMenusInicio::desactivaSettings));
 }
 
@@ -133,25 +153,80 @@ void buildLoadingPanel(World& world, SceneObject& panel, ControlMenusInicio& men
   menu.word3 = &menuCaption(world, panel, names::kWord3, "PUEBLO", {0.5f, 0.45f}, 40, style::kTitle).object();
 }
 
-// The Back key's confirmation and the message panel, drawn over every menu panel.
-void buildExitPanels(World& world, SceneObject& canvas, SceneObject& start, SalirAplicacionInicio& exit) {
-  SceneObject& mensaje = makePanel(world, canvas, names::kHudMensaje, style::kSheet);
-  menuCaption(world, mensaje, "TextMensaje1", "SOBREVIVE A LAS OLEADAS DE ZOMBIS:", {0.5f, 0.62f});
-  menuCaption(world, mensaje, "TextMensaje2", "COMPRA ARMAS EN LA TIENDA Y VIGILA LAS VENTANAS.", {0.5f, 0.55f});
-  menuButton(world, mensaje, names::kBotonCerrarMensaje, "CERRAR", {0.5f, 0.3f}, kWide,
-             call(exit, &SalirAplicacionInicio::DesactivaMensaje));
-  mensaje.setActive(false);
+// One line of the help, in a box `width` wide whose `edge` (0 left, 1 right) stands at x of the box.
+Text& helpLine(World& world, SceneObject& box, const std::string& name, const std::string& words, glm::vec2 at,
+               float edge, float width, int fontSize, glm::vec4 color = style::kCaption) {
+  SceneObject& o = makeElement(world, box, name, at, {0.f, 0.f}, {width, static_cast<float>(fontSize) * 1.4f});
+  o.getComponent<RectTransform>()->pivot = {edge, 0.5f};
+  auto& text = o.addComponent<Text>();
+  text.text = words;
+  text.fontSize = fontSize;
+  text.color = color;
+  text.alignment = edge < 0.5f ? TextAnchor::MiddleLeft : edge > 0.5f ? TextAnchor::MiddleRight : TextAnchor::MiddleCenter;
+  return text;
+}
 
-  SceneObject& salir = makePanel(world, canvas, names::kHudSalir, {0.f, 0.f, 0.f, 0.9f});
-  menuCaption(world, salir, "TextSalir", "SALIR DEL JUEGO?", {0.5f, 0.6f}, 44);
-  menuButton(world, salir, names::kBotonSalirSi, "SI", {0.4f, 0.42f}, {180.f, 64.f},
-             call(exit, &SalirAplicacionInicio::ExitApplication));
-  menuButton(world, salir, names::kBotonSalirNo, "NO", {0.6f, 0.42f}, {180.f, 64.f}, showPanel(salir, false));
-  salir.setActive(false);
+// The help behind "?": what the game is, its controls and what the shop sells.
+SceneObject& buildHelpDialog(World& world, SceneObject& canvas, SalirAplicacionInicio& exit) {
+  constexpr glm::vec2 kSize{960.f, 620.f};
+  MenuDialog dialog = menuDialog(world, canvas, names::kHudMensaje, kSize, "CÓMO SE JUEGA");
+  SceneObject& box = dialog.box;
+  auto fromTop = [&](float y) { return 1.f - y / kSize.y; };
+  helpLine(world, box, "TextMensaje1", "Defiende el edificio de las oleadas de zombis y vigila las ventanas.",
+           {0.5f, fromTop(108.f)}, 0.5f, 900.f, 24);
+
+  struct Row {
+    const char* keys;
+    const char* action;
+  };
+  constexpr Row kRows[] = {
+      {"Ratón", "mirar"},
+      {"Clic izquierdo", "disparar"},
+      {"W A S D", "moverse"},
+      {"E", "abrir la tienda o el mercado negro"},
+      {"Q", "cambiar de arma"},
+      {"M", "máscara de gas"},
+      {"Escape", "pausa / atrás"},
+      {"P", "captura de pantalla"},
+  };
+  // Keys right-aligned against a middle line, what they do left-aligned after it.
+  constexpr float kMiddle = 380.f / 960.f;
+  float y = 160.f;
+  int i = 0;
+  for (const Row& row : kRows) {
+    const std::string n = std::to_string(++i);
+    helpLine(world, box, "TextTecla" + n, row.keys, {kMiddle - 12.f / kSize.x, fromTop(y)}, 1.f, 300.f, 24,
+             style::kFill);
+    helpLine(world, box, "TextAccion" + n, row.action, {kMiddle + 12.f / kSize.x, fromTop(y)}, 0.f, 520.f, 24);
+    y += 36.f;
+  }
+  helpLine(world, box, "TextMensaje2", "En la tienda compras armas, munición, salud y la máscara de gas",
+           {0.5f, fromTop(y + 20.f)}, 0.5f, 900.f, 24);
+  helpLine(world, box, "TextMensaje3", "con el dinero que ganas matando zombis.", {0.5f, fromTop(y + 54.f)}, 0.5f,
+           900.f, 24);
+  menuButton(world, box, names::kBotonCerrarMensaje, "CERRAR", {0.5f, fromTop(kSize.y - 40.f)}, kSmall,
+             call(exit, &SalirAplicacionInicio::DesactivaMensaje));
+  dialog.root.setActive(false);
+  return dialog.root;
+}
+
+SceneObject& buildExitDialog(World& world, SceneObject& canvas, SalirAplicacionInicio& exit) {
+  QuitDialog dialog = menuQuitDialog(world, canvas, names::kHudSalir, names::kBotonSalirSi, names::kBotonSalirNo,
+                                     call(exit, &SalirAplicacionInicio::ExitApplication), nullptr);
+  dialog.no.onClick.addListener(showPanel(dialog.root, false));
+  dialog.root.setActive(false);
+  return dialog.root;
+}
+
+// The Back key's confirmation and the help, drawn over every menu panel.
+void buildExitPanels(World& world, SceneObject& canvas, SceneObject& start, SalirAplicacionInicio& exit) {
+  SceneObject& mensaje = buildHelpDialog(world, canvas, exit);
+  SceneObject& salir = buildExitDialog(world, canvas, exit);
 
   // The start panel offers the same two as buttons, for players without a Back key.
-  menuButton(world, start, names::kBotonSalir, "SALIR", {0.5f, 0.30f}, kWide, showPanel(salir, true));
-  menuButton(world, start, names::kBotonInfo, "?", {0.05f, 0.92f}, kArrow, call(exit, &SalirAplicacionInicio::ActivaMensaje));
+  menuButton(world, start, names::kBotonSalir, "SALIR", {0.5f, 0.31f}, kWide, showPanel(salir, true));
+  menuButton(world, start, names::kBotonInfo, "?", {0.05f, 0.92f}, kArrow, call(exit, &SalirAplicacionInicio::ActivaMensaje),
+             32);
 
   exit.hudPause = &salir;
   exit.hudMensaje = &mensaje;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/MenuWidgets.h"
 #include "content/UiBuild.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
@@ -18,16 +19,19 @@ namespace asedio {
 
 namespace {
 
-// A button under `parent` with its caption; presses go to `press` while the menu's manager lives.
-Button& menuButton(World& world, SceneObject& parent, const std::string& name, const std::string& caption,
-                   glm::vec2 position, Ref<ManagerGoogle> manager, void (*press)(ManagerGoogle&)) {
-  Image& image = makeImage(world, parent, name, {1.f, 0.f}, position, {300.f, 64.f}, {0.1f, 0.3f, 0.15f, 0.9f});
-  auto& button = image.object().addComponent<Button>();
-  button.onClick.addListener([manager, press] {
+constexpr glm::vec2 kGroupSize{300.f, 224.f};
+constexpr glm::vec4 kServiceButton{0.1f, 0.33f, 0.17f, 1.f};
+constexpr glm::vec2 kButtonSize{300.f, 64.f};
+
+// A button of the group, its top `fromTop` units under the group's top; presses go to `press`
+// while the menu's manager lives.
+Button& serviceButton(World& world, SceneObject& group, const std::string& name, const std::string& caption,
+                      float fromTop, Ref<ManagerGoogle> manager, void (*press)(ManagerGoogle&)) {
+  const float height = 1.f - (fromTop + kButtonSize.y * 0.5f) / kGroupSize.y;
+  Button& button = menuButton(world, group, name, caption, {0.5f, height}, kButtonSize, [manager, press] {
     if (ManagerGoogle* m = manager.get()) press(*m);
-  });
-  Text& label = makeLabel(world, image.object(), "Caption", caption, {0.5f, 0.5f}, {0.f, 0.f}, 24);
-  label.alignment = TextAnchor::MiddleCenter;
+  }, 24);
+  button.targetGraphic->color = kServiceButton;
   return button;
 }
 
@@ -45,18 +49,20 @@ OnlineServices addOnlineServices(World& world) {
 }
 
 ManagerGoogle& buildGoogleMenuButtons(World& world, SceneObject& canvas) {
-  SceneObject& group = makeElement(world, canvas, "GoogleButtons", {1.f, 0.f}, {-20.f, 20.f}, {300.f, 300.f});
+  // Top right, in a column: the lower part of the screen is the map choice's, which opens where
+  // the start panel stood, and its buttons must not lie under these.
+  SceneObject& group = makeElement(world, canvas, "GoogleButtons", {1.f, 1.f}, {-20.f, -20.f}, kGroupSize);
   auto& manager = group.addComponent<ManagerGoogle>();
   Ref<ManagerGoogle> ref = &manager;
-  manager.SingIn = &menuButton(world, group, "SingIn", "Sign in", {0.f, 0.f}, ref,
-                               [](ManagerGoogle& m) { m.GoogleSingIn(); }).object();
-  manager.ObScore = &menuButton(world, group, "ObScore", "Leaderboards", {0.f, 160.f}, ref, [](ManagerGoogle& m) {
+  manager.SingIn = &serviceButton(world, group, "SingIn", "INICIAR SESIÓN", 0.f, ref,
+                                  [](ManagerGoogle& m) { m.GoogleSingIn(); }).object();
+  manager.ObScore = &serviceButton(world, group, "ObScore", "CLASIFICACIÓN", 80.f, ref, [](ManagerGoogle& m) {
                        m.GoogleSingScore(GamesServicesConfig::leaderboardResults);
                      }).object();
-  manager.Logros = &menuButton(world, group, "Logros", "Achievements", {0.f, 80.f}, ref,
-                               [](ManagerGoogle& m) { m.GoogleSingLogros(); }).object();
-  manager.SingOut = &menuButton(world, group, "SingOut", "Sign out", {0.f, 0.f}, ref,
-                                [](ManagerGoogle& m) { m.GoogleSingOut(); }).object();
+  manager.Logros = &serviceButton(world, group, "Logros", "LOGROS", 160.f, ref,
+                                  [](ManagerGoogle& m) { m.GoogleSingLogros(); }).object();
+  manager.SingOut = &serviceButton(world, group, "SingOut", "CERRAR SESIÓN", 0.f, ref,
+                                   [](ManagerGoogle& m) { m.GoogleSingOut(); }).object();
   return manager;
 }
 

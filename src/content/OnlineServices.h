@@ -19,7 +19,7 @@ struct OnlineServices {
 // tick, so every scene that may be the first to load can call this.
 OnlineServices addOnlineServices(World& world);
 
-// The menu's sign-in, sign-out, leaderboard and achievements buttons under `canvas` (lower right),
+// The menu's sign-in, sign-out, leaderboard and achievements buttons under `canvas` (top right),
 // with the ManagerGoogle that shows them by the connected flag and forwards their presses.
 ManagerGoogle& buildGoogleMenuButtons(World& world, SceneObject& canvas);
 

@@ -4,6 +4,9 @@
 
 #include <memory>
 
+// The slider ranges (kVolumenMin … kSensivilityMax) live with the settings rows the menu shares.
+#include "content/MenuWidgets.h"
+
 namespace asedio {
 
 class World;
@@ -38,12 +41,6 @@ inline constexpr const char* kButtonSalirNo = "ButtonSalirNo";
 inline constexpr const char* kGroupFx = "Fx";
 inline constexpr const char* kGroupMusic = "Music";
 }  // namespace pause_names
-
-// Slider ranges: mixer decibels for the volumes (-80 is silence), the kit's look sensitivity scale.
-inline constexpr float kVolumenMin = -80.f;
-inline constexpr float kVolumenMax = 0.f;
-inline constexpr float kSensivilityMin = 1.f;
-inline constexpr float kSensivilityMax = 30.f;
 
 // The game's mixer: "Master" with "Fx" and "Music" under it, exposing "VolumenMaster",
 // "VolumenFx" and "VolumenMusic", all at their designed level (0 dB).

@@ -3,9 +3,11 @@
 
 #include "frontend/ControlAviso.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/ui/Text.h"
 
 namespace asedio {
 
@@ -21,6 +23,11 @@ void privacidad::AceptaPrivacidad() {
 void privacidad::MuestraUrl() {
   log().info("abrir Url");
   openUrl(world(), urlPrivacidad);
+  // Whether or not a browser came up (xdg-open may start and then find none), the player can read
+  // the address. One the opener refused is not a web page and is not shown either.
+  if (!isWebAddress(urlPrivacidad)) return;
+  if (Text* label = textoUrl.get()) label->text = urlPrivacidad;
+  if (avisoUrl) avisoUrl->setActive(true);
 }
 
 }  // namespace asedio

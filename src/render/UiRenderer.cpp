@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 #include "platform/core/World.h"
@@ -78,7 +79,8 @@ void UiRenderer::drawReadout(const std::string& line, int width, int height) {
 }
 
 void UiRenderer::drawImage(const Image& image, const RectTransform& rect) {
-  const glm::vec4 color = image.displayColor();
+  // A hover tint lifts a control above its own colour; past white there is nothing more to show.
+  const glm::vec4 color = glm::clamp(image.displayColor(), glm::vec4(0.f), glm::vec4(1.f));
   if (color.a <= 0.f) return;
   const Rect uv = image.sprite ? image.sprite->uv : Rect{0.f, 0.f, 1.f, 1.f};
   const GLuint texture = image.sprite ? textures_.get(image.sprite->texture) : textures_.white();

@@ -10,26 +10,26 @@ GamesCatalogue varnholtCatalogue() {
   using S = ScoreVarnholt;
   GamesCatalogue catalogue;
   catalogue.achievements = {
-      {S::achievement_fighter, "Fighter", "Kill 50 zombies in one match", false},
-      {S::achievement_zombie_assassin, "Zombie assassin", "Kill 600 zombies in one match", false},
-      {S::achievement_village, "Village", "Kill 100 zombies in Pueblo", false},
-      {S::achievement_headquarter, "Headquarter", "Kill 100 zombies in Cuartel", false},
-      {S::achievement_sewers, "Sewers", "Kill 100 zombies in Cloacas", false},
-      {S::achievement_my_pistol, "My pistol", "Reach wave 4 with the pistol alone", false},
-      {S::achievement_caution_radioactive, "Caution, radioactive", "Live through a radioactive wave", false},
-      {S::achievement_the_monks, "The monks", "Live through a wave of monks", false},
-      {S::achievement_please_a_little_medicine, "Please, a little medicine", "Reach wave 7 without buying health",
+      {S::achievement_fighter, "Luchador", "Mata 50 zombis en una partida", false},
+      {S::achievement_zombie_assassin, "Asesino de zombis", "Mata 600 zombis en una partida", false},
+      {S::achievement_village, "Pueblo", "Mata 100 zombis en Pueblo", false},
+      {S::achievement_headquarter, "Cuartel", "Mata 100 zombis en Cuartel", false},
+      {S::achievement_sewers, "Cloacas", "Mata 100 zombis en Cloacas", false},
+      {S::achievement_my_pistol, "Mi pistola", "Llega a la oleada 4 solo con la pistola", false},
+      {S::achievement_caution_radioactive, "Cuidado, radiactivo", "Sobrevive a una oleada radiactiva", false},
+      {S::achievement_the_monks, "Los monjes", "Sobrevive a una oleada de monjes", false},
+      {S::achievement_please_a_little_medicine, "Por favor, un poco de medicina", "Llega a la oleada 7 sin comprar salud",
        false},
-      {S::achievement_without_fear, "Without fear", "Reach wave 20", false},
-      {S::achievement_i_want_more, "I want more", "Reach wave 30", true},
-      {S::achievement_more_money_please, "More money, please", "Hold the Browning", false},
-      {S::achievement_there_isnt_anybody, "There isn't anybody", "Obtain all three special weapons", false},
-      {S::achievement_air, "Air", "A feat still to be found", false},
-      {S::achievement_this_is_a_weapon, "This is a weapon", "A feat still to be found", false},
+      {S::achievement_without_fear, "Sin miedo", "Llega a la oleada 20", false},
+      {S::achievement_i_want_more, "Quiero más", "Llega a la oleada 30", true},
+      {S::achievement_more_money_please, "Más dinero, por favor", "Consigue la Browning", false},
+      {S::achievement_there_isnt_anybody, "No queda nadie", "Consigue las tres armas especiales", false},
+      {S::achievement_air, "Aire", "Una hazaña aún por descubrir", false},
+      {S::achievement_this_is_a_weapon, "Esto es un arma", "Una hazaña aún por descubrir", false},
   };
   catalogue.leaderboards = {
-      {GamesServicesConfig::leaderboardResults, "Best totals"},
-      {S::leaderboard_varnholt_score, "Varnholt score"},
+      {GamesServicesConfig::leaderboardResults, "Mejores totales"},
+      {S::leaderboard_varnholt_score, "Puntuación Varnholt"},
   };
   return catalogue;
 }

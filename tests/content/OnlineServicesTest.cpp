@@ -78,7 +78,7 @@ TEST(OnlineServices, TheMenuButtonsSignInAndOpenTheAchievements) {
   pressPanelButton(world, canvas, "Logros");
   SceneObject* panel = world.findObject("GamesAchievementsPanel");
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panelText(*panel, "Title"), "Achievements");
+  EXPECT_EQ(panelText(*panel, "Title"), "Logros");
   pressPanelButton(world, *panel, "CloseButton");
   world.step();
   EXPECT_EQ(world.findObject("GamesAchievementsPanel"), nullptr);

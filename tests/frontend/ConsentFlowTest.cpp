@@ -127,6 +127,32 @@ TEST_F(ConsentFlow, ThePolicyButtonOpensThePageAndLeavesTheNoticeUp) {
   EXPECT_FALSE(world->prefs().hasKey("Privacidad"));
 }
 
+TEST_F(ConsentFlow, ThePolicyButtonWritesTheAddressOnTheNoticeEvenWhenNoBrowserStarts) {
+  struct Case {
+    const char* what;
+    bool headless;
+    bool browserStarts;
+  };
+  for (Case c : {Case{"no browser to start", false, false}, Case{"a browser", false, true},
+                 Case{"headless", true, false}}) {
+    SCOPED_TRACE(c.what);
+    world.reset();
+    WorldConfig config;
+    config.dataDir = dir;
+    config.headless = c.headless;
+    world = std::make_unique<World>(config);
+    world->system<UrlOpener>().setLauncher([&](const std::vector<std::string>&) { return c.browserStarts; });
+    registerGameScenes(*world, testGameMaps());
+    world->loadSceneNow(kSceneConsent);
+    world->step();
+    ASSERT_FALSE(world->findObject(names::kAvisoUrl, true)->activeInHierarchy()) << "not before it is asked for";
+    pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonPolitica);
+    EXPECT_TRUE(world->findObject(names::kAvisoUrl, true)->activeInHierarchy());
+    EXPECT_EQ(panelText(*world->findObject(names::kAviso, true), names::kTextoUrl), PrivacyConfig::privacyPolicyUrl);
+    EXPECT_TRUE(noticeShown()) << "the player still has to accept";
+  }
+}
+
 TEST_F(ConsentFlow, APolicyAddressThatIsNotAWebPageIsRefused) {
   startRun();
   world->step();
@@ -136,6 +162,7 @@ TEST_F(ConsentFlow, APolicyAddressThatIsNotAWebPageIsRefused) {
   handlers.MuestraUrl();
   EXPECT_TRUE(world->system<UrlOpener>().accepted().empty());
   EXPECT_TRUE(logged.containsPart("refused \"file:///etc/passwd\""));
+  EXPECT_FALSE(world->findObject(names::kAvisoUrl, true)->activeInHierarchy()) << "nor shown as one";
 }
 
 }  // namespace

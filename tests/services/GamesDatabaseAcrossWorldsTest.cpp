@@ -79,19 +79,19 @@ TEST(GamesDatabaseAcrossWorlds, AchievementsScoresAndTheSignedInPlayerAreFoundAg
     EXPECT_EQ(row(ScoreVarnholt::achievement_fighter).state, State::Locked);
     EXPECT_EQ(row(ScoreVarnholt::achievement_without_fear).state, State::Unlocked);
     EXPECT_EQ(row(ScoreVarnholt::achievement_without_fear).unlockedAt, "2026-12-23 01:30:00");
-    EXPECT_EQ(row(ScoreVarnholt::achievement_i_want_more).title, "I want more");
+    EXPECT_EQ(row(ScoreVarnholt::achievement_i_want_more).title, "Quiero más");
     EXPECT_EQ(row(ScoreVarnholt::achievement_air).state, State::Locked);
 
     // The player opens the leaderboards from the menu: every board, best first, with dates.
     second.social->ShowScore("whatever was passed");
     SceneObject* panel = second.world.findObject("GamesLeaderboardsPanel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panelText(*panel, "Board " + kResults), "Best totals");
+    EXPECT_EQ(panelText(*panel, "Board " + kResults), "Mejores totales");
     EXPECT_EQ(panelText(*panel, "Board " + kResults + " #1"), "1.  2400   2026-12-24 01:30:00");
     EXPECT_EQ(panelText(*panel, "Board " + kResults + " #2"), "2.  1559   2026-12-23 01:30:00");
     EXPECT_EQ(panelText(*panel, "Board " + kResults + " #3"), "3.  800   2026-12-24 01:30:00");
     EXPECT_EQ(panelText(*panel, std::string("Board ") + ScoreVarnholt::leaderboard_varnholt_score + " empty"),
-              "No scores yet");
+              "Aún no hay puntuaciones");
     pressPanelButton(second.world, *panel, "CloseButton");
     EXPECT_EQ(second.games->openProxyActivities(), 0);
 

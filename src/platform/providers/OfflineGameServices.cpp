@@ -12,13 +12,14 @@ namespace asedio {
 
 namespace {
 
-constexpr glm::vec4 kBackdrop{0.05f, 0.09f, 0.12f, 0.96f};
+// Opaque: the menu behind must not show through the service's screen.
+constexpr glm::vec4 kBackdrop{0.05f, 0.09f, 0.12f, 1.f};
 constexpr glm::vec4 kUnlocked{0.55f, 0.95f, 0.55f, 1.f};
 constexpr glm::vec4 kLocked{0.75f, 0.75f, 0.75f, 1.f};
 
 std::string loginName() {
   const char* user = std::getenv("USER");
-  return user && *user ? user : "Player";
+  return user && *user ? user : "Jugador";
 }
 
 }  // namespace
@@ -97,14 +98,14 @@ void OfflineGameServices::showSignInPanel(Done done) {
   Ref<ProviderPanel> self = &panel;
 
   addPanelText(world_, root, "Title", "Google Play Games", {0.f, -160.f}, 40);
-  addPanelText(world_, root, "Question", "Sign in as " + profile().name + "?", {0.f, -260.f}, 28);
-  addPanelButton(world_, root, "SignInButton", "Sign in as " + profile().name, {0.f, -380.f}, {480.f, 72.f},
+  addPanelText(world_, root, "Question", "¿Iniciar sesión como " + profile().name + "?", {0.f, -260.f}, 28);
+  addPanelButton(world_, root, "SignInButton", "Entrar como " + profile().name, {0.f, -380.f}, {480.f, 72.f},
                  [service, chosen, self] {
                    if (auto s = service.lock()) (*s)->setSignedIn(true);
                    *chosen = true;
                    if (ProviderPanel* p = self.get()) p->close();
                  });
-  addPanelButton(world_, root, "CancelButton", "Cancel", {0.f, -480.f}, {480.f, 72.f}, [self] {
+  addPanelButton(world_, root, "CancelButton", "Cancelar", {0.f, -480.f}, {480.f, 72.f}, [self] {
     if (ProviderPanel* p = self.get()) p->close();
   });
   // Closing the panel any way but the sign-in button (cancel, the world going) is a failed sign-in.
@@ -171,7 +172,7 @@ void OfflineGameServices::startScreenForResult(const GamesProxyActivity&, const 
     showLeaderboardsPanel(panel);
   }
   Ref<ProviderPanel> self = &panel;
-  addPanelButton(world_, panel.object(), "CloseButton", "Close", {0.f, -670.f}, {240.f, 60.f}, [self] {
+  addPanelButton(world_, panel.object(), "CloseButton", "Cerrar", {0.f, -670.f}, {240.f, 60.f}, [self] {
     if (ProviderPanel* p = self.get()) p->close();
   });
   panel.onGone = [done = std::move(done)] {
@@ -197,8 +198,8 @@ std::vector<GamesAchievementRow> OfflineGameServices::achievementRows() {
       row.unlockedAt = u->unlockedAt;
     } else if (info.hidden) {
       row.state = GamesAchievementRow::State::Hidden;
-      row.title = "Hidden achievement";
-      row.description = "Keep playing to reveal it";
+      row.title = "Logro oculto";
+      row.description = "Sigue jugando para descubrirlo";
     }
     rows.push_back(row);
     listed.insert(info.id);
@@ -227,19 +228,19 @@ std::vector<GamesLeaderboardBlock> OfflineGameServices::leaderboardBlocks() {
 
 void OfflineGameServices::showAchievementsPanel(ProviderPanel& panel) {
   SceneObject& root = panel.object();
-  addPanelText(world_, root, "Title", "Achievements", {0.f, -40.f}, 36);
+  addPanelText(world_, root, "Title", "Logros", {0.f, -40.f}, 36);
   float y = -90.f;
   for (const GamesAchievementRow& row : achievementRows()) {
     std::string line;
     glm::vec4 color = kLocked;
     switch (row.state) {
       case GamesAchievementRow::State::Unlocked:
-        line = "[x] " + row.title + (row.description.empty() ? "" : " - " + row.description) + " - unlocked " +
+        line = "[x] " + row.title + (row.description.empty() ? "" : " - " + row.description) + " - conseguido el " +
                row.unlockedAt;
         color = kUnlocked;
         break;
       case GamesAchievementRow::State::Locked:
-        line = "[ ] " + row.title + " - " + row.description + " - locked";
+        line = "[ ] " + row.title + " - " + row.description + " - por conseguir";
         break;
       case GamesAchievementRow::State::Hidden:
         line = "[?] " + row.title + " - " + row.description;
@@ -252,13 +253,13 @@ void OfflineGameServices::showAchievementsPanel(ProviderPanel& panel) {
 
 void OfflineGameServices::showLeaderboardsPanel(ProviderPanel& panel) {
   SceneObject& root = panel.object();
-  addPanelText(world_, root, "Title", "Leaderboards", {0.f, -40.f}, 36);
+  addPanelText(world_, root, "Title", "Clasificaciones", {0.f, -40.f}, 36);
   float y = -90.f;
   for (const GamesLeaderboardBlock& block : leaderboardBlocks()) {
     addPanelText(world_, root, "Board " + block.id, block.name, {0.f, y}, 22);
     y -= 28.f;
     if (block.best.empty()) {
-      addPanelText(world_, root, "Board " + block.id + " empty", "No scores yet", {0.f, y}, 16, kLocked);
+      addPanelText(world_, root, "Board " + block.id + " empty", "Aún no hay puntuaciones", {0.f, y}, 16, kLocked);
       y -= 20.f;
     }
     for (std::size_t i = 0; i < block.best.size(); ++i) {

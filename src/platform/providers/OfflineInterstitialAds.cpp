@@ -58,10 +58,10 @@ void OfflineInterstitial::show() {
   ProviderPanel& panel = makeProviderPanel(world_, "HouseAdvertPanel", kBackdrop);
   SceneObject& root = panel.object();
   addPanelText(world_, root, "Title", "ASEDIO", {0.f, -170.f}, 96, kTitle);
-  addPanelText(world_, root, "Tagline", "Hold the building. Survive the waves.", {0.f, -300.f}, 34);
+  addPanelText(world_, root, "Tagline", "Defiende el edificio. Sobrevive a las oleadas.", {0.f, -300.f}, 34);
   addPanelText(world_, root, "Maps", "Pueblo - Cuartel - Cloacas", {0.f, -360.f}, 26);
   Ref<ProviderPanel> panelRef = &panel;
-  addPanelButton(world_, root, "MoreButton", "More about asedio", {0.f, -500.f}, {420.f, 72.f}, [self] {
+  addPanelButton(world_, root, "MoreButton", "Más sobre ASEDIO", {0.f, -500.f}, {420.f, 72.f}, [self] {
     if (auto ad = self.lock()) ad->leftApplication();
   });
   addPanelButton(world_, root, "CloseButton", "X", {600.f, -50.f}, {64.f, 64.f}, [panelRef] {

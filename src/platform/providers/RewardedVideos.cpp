@@ -43,10 +43,10 @@ void OfflineRewardedVideos::showPanel() {
   ProviderPanel& panel = makeProviderPanel(world_, "RewardedVideoPanel", {0.03f, 0.05f, 0.1f, 1.f});
   SceneObject& root = panel.object();
   addPanelText(world_, root, "Title", "ASEDIO", {0.f, -170.f}, 96, {1.f, 0.85f, 0.3f, 1.f});
-  addPanelText(world_, root, "Tagline", "Watch to the end for your reward", {0.f, -300.f}, 32);
+  addPanelText(world_, root, "Tagline", "Mira el vídeo hasta el final y cobra tu premio", {0.f, -300.f}, 32);
   countdown_ = &addPanelText(world_, root, "Countdown", "", {0.f, -400.f}, 40);
   std::weak_ptr<OfflineRewardedVideos*> service = self_;
-  addPanelButton(world_, root, "SkipButton", "Skip", {520.f, -650.f}, {200.f, 64.f}, [service] {
+  addPanelButton(world_, root, "SkipButton", "Saltar", {520.f, -650.f}, {200.f, 64.f}, [service] {
     if (auto s = service.lock()) (*s)->skip();
   });
   // Taken down by anything but the service itself (the world ending): the player never saw it out.
@@ -59,7 +59,7 @@ void OfflineRewardedVideos::showPanel() {
 
 void OfflineRewardedVideos::refreshCountdown() {
   if (Text* label = countdown_.get()) {
-    label->text = "Your reward in " + std::to_string(static_cast<int>(std::ceil(secondsLeft())));
+    label->text = "Tu premio en " + std::to_string(static_cast<int>(std::ceil(secondsLeft())));
   }
 }
 

@@ -75,7 +75,7 @@ TEST(OfflineGameServices, InAWindowTheInteractiveSignInAsksThePlayerOnAPanel) {
     EXPECT_FALSE(answer);
     SceneObject* panel = f.panel("GamesSignInPanel");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panelText(*panel, "Question"), "Sign in as Ana?");
+    EXPECT_EQ(panelText(*panel, "Question"), "¿Iniciar sesión como Ana?");
     pressPanelButton(f.world, *panel, c.press);
     EXPECT_EQ(answer, c.signedIn);
     f.world.step();
@@ -126,7 +126,7 @@ TEST(OfflineGameServices, TheAchievementsScreenShowsLockedUnlockedAndHiddenAchie
   EXPECT_EQ(rows[0].state, State::Unlocked);
   EXPECT_EQ(rows[0].unlockedAt, "2026-12-23 01:30:00");
   EXPECT_EQ(rows[1].state, State::Hidden);
-  EXPECT_EQ(rows[1].title, "Hidden achievement");
+  EXPECT_EQ(rows[1].title, "Logro oculto");
   EXPECT_EQ(rows[2].state, State::Locked);
   EXPECT_EQ(rows[2].title, "Without fear");
   EXPECT_EQ(rows[3].state, State::Unlocked);  // a hidden one shows its name once unlocked
@@ -144,9 +144,9 @@ TEST(OfflineGameServices, TheAchievementsScreenShowsLockedUnlockedAndHiddenAchie
   SceneObject* panel = f.panel("GamesAchievementsPanel");
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(panelText(*panel, "Achievement fighter"),
-            "[x] Fighter - Kill 50 zombies in one match - unlocked 2026-12-23 01:30:00");
-  EXPECT_EQ(panelText(*panel, "Achievement more"), "[?] Hidden achievement - Keep playing to reveal it");
-  EXPECT_EQ(panelText(*panel, "Achievement fear"), "[ ] Without fear - Reach wave 20 - locked");
+            "[x] Fighter - Kill 50 zombies in one match - conseguido el 2026-12-23 01:30:00");
+  EXPECT_EQ(panelText(*panel, "Achievement more"), "[?] Logro oculto - Sigue jugando para descubrirlo");
+  EXPECT_EQ(panelText(*panel, "Achievement fear"), "[ ] Without fear - Reach wave 20 - por conseguir");
   EXPECT_EQ(f.games.openProxyActivities(), 1);
   f.world.runFrames(3);
   EXPECT_FALSE(left);
@@ -188,7 +188,7 @@ TEST(OfflineGameServices, TheLeaderboardsScreenListsEveryBoardsTenBestWithDates)
   EXPECT_EQ(panelText(*panel, "Board results #1"), "1.  1200   2026-12-23 01:42:00");
   EXPECT_EQ(panelText(*panel, "Board results #10"), "10.  300   2026-12-23 01:33:00");
   EXPECT_EQ(panelText(*panel, "Board results #11"), "");
-  EXPECT_EQ(panelText(*panel, "Board varnholt empty"), "No scores yet");
+  EXPECT_EQ(panelText(*panel, "Board varnholt empty"), "Aún no hay puntuaciones");
 }
 
 TEST(OfflineGameServices, APanelLeftUpWhenTheServiceGoesReportsToNobody) {

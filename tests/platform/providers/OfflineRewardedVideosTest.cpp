@@ -45,13 +45,13 @@ TEST(OfflineRewardedVideos, TheCountdownRunsFiveRealSecondsToFinished) {
   EXPECT_TRUE(f.videos.isShowing());
   EXPECT_FALSE(f.videos.isReady("rewardedVideo"));
   ASSERT_NE(f.panel(), nullptr);
-  EXPECT_EQ(panelText(*f.panel(), "Countdown"), "Your reward in 5");
+  EXPECT_EQ(panelText(*f.panel(), "Countdown"), "Tu premio en 5");
   f.world.time().setTimeScale(0.f);  // the shop has paused the match; the advert goes on
   f.frames(60);
-  EXPECT_EQ(panelText(*f.panel(), "Countdown"), "Your reward in 4");
+  EXPECT_EQ(panelText(*f.panel(), "Countdown"), "Tu premio en 4");
   f.frames(4 * 60 - 1);
   EXPECT_TRUE(f.results.empty());
-  EXPECT_EQ(panelText(*f.panel(), "Countdown"), "Your reward in 1");
+  EXPECT_EQ(panelText(*f.panel(), "Countdown"), "Tu premio en 1");
   f.frames(1);
   EXPECT_EQ(f.results, std::vector<RewardedVideoResult>{RewardedVideoResult::Finished});
   EXPECT_FALSE(f.videos.isShowing());
