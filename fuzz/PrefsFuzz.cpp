@@ -1,4 +1,5 @@
-// libFuzzer target: a prefs.db in any state opens without harm, and whatever it yields survives a save.
+// libFuzzer target: a prefs.db in any state opens without harm, whatever it yields survives a save, and
+// the save leaves no row the store refused.
 //
 // An input starting with SQLite's header is written as the file itself (the seed corpus holds databases
 // the store made). Any other input is a list of rows put into a prefs table, so the row decoder sees
@@ -180,13 +181,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   asedio::Log log;
   asedio::LogCapture capture(log);
   asedio::PrefsStore store = asedio::PrefsStore::open(dir, log);
-  if (capture.lines().size() > 1) fail("opening logged more than one line", capture.lines()[1].text);
+  // Either the file as a whole was moved aside (one line), or each row the store could not take was
+  // named on a line of its own and everything else loaded.
+  bool movedAside = false;
+  std::size_t refusedRows = 0;
   for (const asedio::LogLine& line : capture.lines()) {
     if (line.text.find('\n') != std::string::npos) fail("a log line spans lines", line.text);
+    movedAside |= line.text.find("moved it to") != std::string::npos;
+    refusedRows += line.text.find("refused one row") != std::string::npos;
   }
+  if (movedAside && capture.lines().size() > 1) fail("moving the file aside logged more than one line", capture.lines()[1].text);
+  if (!movedAside && refusedRows != capture.lines().size()) fail("opening logged something else", capture.lines()[0].text);
   if (!store.isPersistent()) fail("a writable folder left the store in memory", capture.lines().empty() ? "" : capture.lines()[0].text);
 
-  if (!capture.lines().empty()) {
+  if (movedAside) {
     // Moved aside: every byte kept under the new name, and the store starts empty.
     bool kept = false;
     for (const auto& entry : fs::directory_iterator(dir)) {
@@ -202,10 +210,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   asedio::PrefsLoad loaded = asedio::loadPrefsDatabase(file);
   if (loaded.outcome != asedio::PrefsLoad::Outcome::Loaded) fail("the database the store kept does not load", loaded.problem);
   loaded.db.reset();
+  if (loaded.refused.size() != refusedRows) fail("the store's log and the file disagree on refused rows", std::to_string(refusedRows));
   readEveryKey(store, loaded.values);
   if (!store.save()) fail("saving what was loaded", capture.lines().empty() ? "" : capture.lines().back().text);
   asedio::PrefsLoad again = asedio::loadPrefsDatabase(file);
   if (again.outcome != asedio::PrefsLoad::Outcome::Loaded) fail("the saved database does not load", again.problem);
+  if (!again.refused.empty()) fail("a save left a refused row in the file", again.refused[0].problem);
   checkSameValues(loaded.values, again.values, "after a save and a reopen");
   return 0;
 }

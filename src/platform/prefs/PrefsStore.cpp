@@ -1,7 +1,9 @@
 // The preferences store: typed values in memory, loaded from and saved to prefs.db in the data folder.
 #include "platform/prefs/PrefsStore.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <system_error>
 
@@ -58,11 +60,17 @@ PrefsStore PrefsStore::open(const fs::path& dataDir, Log& log) {
     return store;
   }
 
+  // One line per refused row: the key takes its default, and the other values are loaded all the same.
+  for (const PrefsRefusedRow& row : load.refused) {
+    log.warning("prefs: " + quoted(file) + ": refused one row (" + row.problem +
+                "); that key reads as unset until a save replaces or removes the row");
+  }
   store.values_ = std::move(load.values);
   if (load.readOnly) {
     log.warning("prefs: " + quoted(file) + " is read-only; saved settings were loaded but changes are kept in memory only");
     return store;
   }
+  store.refused_ = std::move(load.refused);
   store.db_ = std::move(load.db);
   store.dbPath_ = file;
   return store;
@@ -74,13 +82,33 @@ const T* PrefsStore::find(std::string_view key) const {
   return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+namespace {
+
+// Floats by their bits: -0 is a change from 0, and what is saved reads back bit for bit.
+bool sameValue(const PrefsValue& a, const PrefsValue& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a)) {
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  }
+  return a == b;
+}
+
+void markChanged(PrefsKeys& changed, std::string_view key) {
+  if (changed.find(key) == changed.end()) changed.emplace(key);
+}
+
+}  // namespace
+
 void PrefsStore::put(std::string_view key, PrefsValue value) {
   auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
+  } else if (sameValue(it->second, value)) {
+    return;
   } else {
     it->second = std::move(value);
   }
+  markChanged(changed_, key);
 }
 
 bool PrefsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
@@ -114,15 +142,24 @@ void PrefsStore::setString(std::string_view key, std::string value) { put(key, s
 
 void PrefsStore::deleteKey(std::string_view key) {
   auto it = values_.find(key);
-  if (it != values_.end()) values_.erase(it);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  markChanged(changed_, key);
 }
 
-void PrefsStore::deleteAll() { values_.clear(); }
+void PrefsStore::deleteAll() {
+  for (const auto& entry : values_) markChanged(changed_, entry.first);
+  values_.clear();
+}
 
 bool PrefsStore::save() {
   if (!db_) return false;  // memory only: said so once, at open
-  const std::string error = writePrefsDatabase(db_.get(), values_);
+  if (changed_.empty() && refused_.empty()) return true;
+  const std::string error = writePrefsDatabase(db_.get(), values_, changed_, refused_);
   if (error.empty()) {
+    // What this store knows is on disk now; what it did not change is not its to write again.
+    changed_.clear();
+    refused_.clear();
     saveFailing_ = false;
     return true;
   }

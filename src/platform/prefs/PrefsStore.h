@@ -1,16 +1,22 @@
 // The preferences store: typed key-value settings kept in memory and saved to SQLite in the data folder.
 //
 // Contract:
-// - Reads and writes touch memory only; nothing reaches the disk until save(), which writes the whole
-//   store in one transaction. A save that fails or is cut short (crash, power loss) leaves the database
-//   exactly as the last successful save left it; the rollback journal with synchronous=FULL sees to that.
+// - Reads and writes touch memory only; nothing reaches the disk until save(), which writes in one
+//   transaction the keys set or deleted since the store was opened or last saved, and no others, so a
+//   value another copy of the game saved meanwhile under another key stays. A key set to the value it
+//   already holds is no change. A save that fails or is cut short (crash, power loss) leaves the
+//   database exactly as the last successful save left it (the rollback journal with synchronous=FULL
+//   sees to that), and the next save writes its changes again.
 // - Every value keeps the type it was set with. getInt on a key holding a float (or a string) returns the
 //   fallback, as a game engine's player prefs do; setting a key with another type replaces value and type.
 // - Floats are stored as SQLite REAL (a double holds every float exactly), so they read back bit-exact,
 //   -0 and infinities included. NaN cannot be stored by SQLite (it turns into NULL), so setFloat refuses
 //   it with a warning and keeps the old value.
-// - open() never throws. A prefs.db that cannot be read (not a SQLite file, damaged, another schema, bad
-//   rows) is moved aside as prefs.db.corrupt-<UTC time> with one warning, and the store starts empty and
+// - open() never throws. A row it cannot take (an unknown type code, a BLOB, a number out of range) is
+//   left out with one warning naming the key: that key reads as absent, so its setting takes its
+//   default, every other value loads, and the next save replaces or removes the row. A prefs.db that
+//   cannot be read as a whole (not a SQLite file, damaged, another schema, objects the store did not
+//   make) is moved aside as prefs.db.corrupt-<UTC time> with one warning, and the store starts empty and
 //   saves to a fresh prefs.db. A data folder that cannot be created or written leaves the store working
 //   in memory only: one warning at open, and save() returns false.
 // - The Log given at construction must outlive the store.
@@ -47,10 +53,12 @@ class PrefsStore {
   void setFloat(std::string_view key, float value);
   void setString(std::string_view key, std::string value);
   void deleteKey(std::string_view key);
+  // Deletes every key this store holds; keys another copy of the game saved since are not its to delete.
   void deleteAll();
 
-  // Writes every value in one transaction. False when nothing was written; the values stay in memory
-  // either way. A failing save warns once per run of failures; memory-only mode warned at open.
+  // Writes what changed since the last save in one transaction; true at once when nothing changed.
+  // False when the changes could not be written; the values stay in memory either way. A failing save
+  // warns once per run of failures; memory-only mode warned at open.
   bool save();
 
   // True when a writable prefs.db is behind the store.
@@ -67,6 +75,8 @@ class PrefsStore {
   SqliteDb db_;  // null in memory-only mode
   std::filesystem::path dbPath_;
   PrefsValues values_;
+  PrefsKeys changed_;                      // set or deleted since the last successful save
+  std::vector<PrefsRefusedRow> refused_;   // rows left out at open, until a save removes them
   bool saveFailing_ = false;  // the last save failed and said so
 };
 

@@ -1,5 +1,6 @@
-// games.db: opening and checking it, moving a damaged one aside, and the offline service's records.
+// games.db: its schema, moving a damaged one aside, and the offline service's records.
 #include "platform/providers/GamesDatabase.h"
+#include "platform/prefs/SqliteFile.h"
 #include "platform/prefs/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -18,157 +19,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kSchemaVersion = 1;
-// Another copy of the game may be writing a record; wait for it rather than fail at once.
-constexpr int kBusyTimeoutMs = 2000;
-
-struct SchemaObject {
-  const char* type;
-  const char* name;
-  const char* sql;
+constexpr std::array<const char*, 4> kStatements{
+    "CREATE TABLE achievements(id TEXT PRIMARY KEY NOT NULL, unlocked_at TEXT NOT NULL) STRICT, WITHOUT ROWID",
+    "CREATE TABLE profile(slot INTEGER PRIMARY KEY CHECK(slot = 1), account_id TEXT NOT NULL, name TEXT NOT NULL, "
+    "signed_in INTEGER NOT NULL CHECK(signed_in IN (0, 1))) STRICT",
+    "CREATE TABLE scores(leaderboard TEXT NOT NULL, score INTEGER NOT NULL, tag TEXT NOT NULL, "
+    "submitted_at TEXT NOT NULL) STRICT",
+    "CREATE INDEX scores_by_board ON scores(leaderboard, score DESC)",
 };
-// Ordered by name, as the schema check reads them back.
-constexpr std::array<SchemaObject, 4> kSchema{{
-    {"table", "achievements",
-     "CREATE TABLE achievements(id TEXT PRIMARY KEY NOT NULL, unlocked_at TEXT NOT NULL) STRICT, WITHOUT ROWID"},
-    {"table", "profile",
-     "CREATE TABLE profile(slot INTEGER PRIMARY KEY CHECK(slot = 1), account_id TEXT NOT NULL, name TEXT NOT NULL, "
-     "signed_in INTEGER NOT NULL CHECK(signed_in IN (0, 1))) STRICT"},
-    {"table", "scores",
-     "CREATE TABLE scores(leaderboard TEXT NOT NULL, score INTEGER NOT NULL, tag TEXT NOT NULL, "
-     "submitted_at TEXT NOT NULL) STRICT"},
-    {"index", "scores_by_board", "CREATE INDEX scores_by_board ON scores(leaderboard, score DESC)"},
-}};
+constexpr SqliteSchema kSchema{"games", 1, kStatements};
 
 using Statement = SqliteStatement;
-
-int run(sqlite3* db, const char* sql) { return sqliteRun(db, sql); }
-
-// Log lines stay one line and readable whatever bytes a damaged file hands us.
-std::string printable(std::string_view text) {
-  constexpr std::size_t kMax = 80;
-  std::string out;
-  for (char c : text.substr(0, kMax)) out += (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) ? '?' : c;
-  if (text.size() > kMax) out += "...";
-  return out;
-}
+using Outcome = SqliteOpenOutcome;
 
 std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-enum class Outcome { Loaded, Unreadable, Unavailable };
-
-struct Opened {
-  Outcome outcome = Outcome::Loaded;
-  std::string problem;
-  SqliteDb db;
-};
-
-Opened failure(Outcome outcome, std::string problem) {
-  Opened opened;
-  opened.outcome = outcome;
-  opened.problem = std::move(problem);
-  return opened;
-}
-
-// A damaged file is for moving aside; a lock or an I/O error says nothing about what the file holds.
-Opened sqliteFailure(sqlite3* db, int rc, std::string_view doing) {
-  const int primary = rc & 0xff;
-  const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
-  return failure(damaged ? Outcome::Unreadable : Outcome::Unavailable,
-                 std::string(doing) + ": " + printable(sqlite3_errmsg(db)));
-}
-
-int createSchema(sqlite3* db) {
-  int rc = run(db, "BEGIN IMMEDIATE");
-  for (const SchemaObject& object : kSchema) {
-    if (rc == SQLITE_OK) rc = run(db, object.sql);
+// games.db is written as each record is made, so a file we may not write is no use to the service.
+SqliteOpened openFile(const fs::path& file) {
+  SqliteOpened opened = openSqliteFile(file, kSchema);
+  if (opened.outcome == Outcome::Loaded && opened.readOnly) {
+    SqliteOpened refused;
+    refused.outcome = Outcome::Unavailable;
+    refused.problem = "the file is read-only";
+    return refused;
   }
-  if (rc == SQLITE_OK) rc = run(db, "PRAGMA user_version = 1");
-  if (rc == SQLITE_OK) rc = run(db, "COMMIT");
-  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
-  return rc;
-}
-
-// Empty when the file holds exactly our schema; `rc` reports a failure to read it.
-std::string schemaProblem(sqlite3* db, int& rc) {
-  Statement objects(db, "SELECT type, name, sql FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY name");
-  if (!objects.prepared()) {
-    rc = objects.prepareCode();
-    return {};
-  }
-  std::size_t index = 0;
-  while ((rc = objects.step()) == SQLITE_ROW) {
-    rc = SQLITE_OK;  // read fine; any return from here on is about what was read
-    const std::string name = objects.text(1);
-    if (index >= kSchema.size()) return "unexpected " + objects.text(0) + " '" + printable(name) + "'";
-    const SchemaObject& expected = kSchema[index++];
-    if (name != expected.name || objects.text(0) != expected.type) {
-      return "found " + objects.text(0) + " '" + printable(name) + "' where " + expected.type + " '" + expected.name +
-             "' belongs";
-    }
-    if (objects.text(2) != expected.sql) return std::string(expected.type) + " '" + expected.name + "' has another layout";
-  }
-  if (rc != SQLITE_DONE) return {};
-  rc = SQLITE_OK;
-  if (index < kSchema.size()) return std::string("no ") + kSchema[index].type + " '" + kSchema[index].name + "'";
-  return {};
-}
-
-Opened openFile(const fs::path& file) {
-  sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  SqliteDb db(raw);
-  if (rc != SQLITE_OK) {
-    return failure(Outcome::Unavailable, "cannot open: " + std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
-  }
-  sqlite3_extended_result_codes(raw, 1);
-  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  {
-    Statement check(raw, "PRAGMA integrity_check(1)");
-    if (!check.prepared()) return sqliteFailure(raw, check.prepareCode(), "cannot read");
-    if ((rc = check.step()) != SQLITE_ROW) return sqliteFailure(raw, rc, "cannot check");
-    const std::string verdict = check.text(0);
-    if (verdict != "ok") return failure(Outcome::Unreadable, "integrity check failed: " + printable(verdict));
-  }
-  if (sqlite3_db_readonly(raw, "main") == 1) return failure(Outcome::Unavailable, "the file is read-only");
-  // A record is on disk before the call that made it returns.
-  if ((rc = run(raw, "PRAGMA synchronous = FULL")) != SQLITE_OK) return sqliteFailure(raw, rc, "cannot configure");
-
-  int version = 0;
-  int objects = 0;
-  {
-    Statement query(raw, "SELECT (SELECT user_version FROM pragma_user_version), (SELECT count(*) FROM sqlite_schema)");
-    if (!query.prepared()) return sqliteFailure(raw, query.prepareCode(), "cannot read the schema");
-    if ((rc = query.step()) != SQLITE_ROW) return sqliteFailure(raw, rc, "cannot read the schema");
-    version = static_cast<int>(query.integer(0));
-    objects = static_cast<int>(query.integer(1));
-  }
-  if (version == 0) {
-    if (objects > 0) {
-      return failure(Outcome::Unreadable,
-                     "no games schema (user_version 0 and " + std::to_string(objects) + " other objects)");
-    }
-    if ((rc = createSchema(raw)) != SQLITE_OK) return sqliteFailure(raw, rc, "cannot create the schema");
-  } else if (version != kSchemaVersion) {
-    return failure(Outcome::Unreadable,
-                   "schema version " + std::to_string(version) + ", this build reads " + std::to_string(kSchemaVersion));
-  } else {
-    const std::string problem = schemaProblem(raw, rc);
-    if (rc != SQLITE_OK) return sqliteFailure(raw, rc, "cannot read the schema");
-    if (!problem.empty()) return failure(Outcome::Unreadable, problem);
-  }
-  Opened opened;
-  opened.db = std::move(db);
   return opened;
 }
 
 SqliteDb openMemory() {
-  sqlite3* raw = nullptr;
-  sqlite3_open(":memory:", &raw);
-  SqliteDb db(raw);
-  const int rc = createSchema(raw);
-  (void)rc;
-  assert(rc == SQLITE_OK && "an in-memory games database always takes its schema");
+  SqliteDb db = openSqliteMemory(kSchema);
+  assert(db && "an in-memory games database always takes its schema");
   return db;
 }
 
@@ -198,7 +78,7 @@ GamesDatabase GamesDatabase::open(const fs::path& dataDir, Log& log) {
     return GamesDatabase(openMemory(), {}, log);
   }
   const fs::path file = dataDir / "games.db";
-  Opened opened = openFile(file);
+  SqliteOpened opened = openFile(file);
   if (opened.outcome == Outcome::Unreadable) {
     const std::string problem = opened.problem;
     opened.db.reset();  // let go of the file before renaming it
@@ -231,7 +111,7 @@ bool GamesDatabase::wrote(bool ok, const char* what) {
   // A folder that turned read-only fails every write the same way; one line per run of failures.
   if (!writeFailing_) {
     log_->warning(std::string("games: cannot record ") + what + " in " + quoted(path_) + " (" +
-                  printable(sqlite3_errmsg(db_.get())) + ")");
+                  sqlitePrintable(sqlite3_errmsg(db_.get())) + ")");
   }
   writeFailing_ = true;
   return false;

@@ -8,9 +8,10 @@
 // Dates are "YYYY-MM-DD HH:MM:SS" in UTC.
 //
 // Every write is one statement, committed before the call returns, so a record survives a crash
-// the moment it is made. A games.db that cannot be read (not SQLite, damaged, another schema) is
-// moved aside as games.db.corrupt-<UTC time> with one warning and a fresh one is made; a data folder
-// that cannot be used leaves the store in memory for the session, with one warning. It never throws.
+// the moment it is made. Nothing stored in the file is run (no triggers, no views). A games.db that
+// cannot be read (not SQLite, damaged, another schema, objects the game did not make) is moved aside
+// as games.db.corrupt-<UTC time> with one warning and a fresh one is made; a data folder that cannot
+// be used leaves the store in memory for the session, with one warning. It never throws.
 #pragma once
 
 #include <cstdint>
@@ -20,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/SqliteFile.h"
 
 namespace asedio {
 

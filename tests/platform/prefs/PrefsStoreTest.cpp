@@ -18,9 +18,12 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/prefs/CommitHook.h"
 
 namespace asedio {
 namespace {
+
+using test::CommitHook;
 
 namespace fs = std::filesystem;
 
@@ -189,6 +192,25 @@ TEST_F(PrefsStoreTest, FloatsReadBackBitExact) {
   }
 }
 
+TEST_F(PrefsStoreTest, OnlyARealChangeReachesTheFile) {
+  {
+    PrefsStore store = PrefsStore::open(dataDir(), log_);
+    store.setFloat("Volumen Sound", 0.f);
+    store.setInt("muteAll", 1);
+    ASSERT_TRUE(store.save());
+  }
+  PrefsStore store = reopen();
+  const std::string saved = readBytes(dbFile());
+  store.setFloat("Volumen Sound", 0.f);  // what the settings write back on every save
+  store.setInt("muteAll", 1);
+  ASSERT_TRUE(store.save());
+  EXPECT_TRUE(readBytes(dbFile()) == saved) << "a save with nothing changed wrote to the file";
+
+  store.setFloat("Volumen Sound", -0.f);  // equal to 0, yet another value to save
+  ASSERT_TRUE(store.save());
+  EXPECT_EQ(std::bit_cast<std::uint32_t>(reopen().getFloat("Volumen Sound", 1.f)), std::bit_cast<std::uint32_t>(-0.f));
+}
+
 TEST_F(PrefsStoreTest, NaNIsRefusedAndTheOldValueKept) {
   PrefsStore store(log_);
   store.setFloat("Sensivility", 4.f);
@@ -283,24 +305,6 @@ INSTANTIATE_TEST_SUITE_P(
                          rawSql(file, "PRAGMA user_version = 2");
                        },
                        "schema version 2"},
-        UnreadableCase{"UnknownTypeCode",
-                       [](PrefsStoreTest& t, const fs::path& file) {
-                         t.saveHealthyDatabase();
-                         rawSql(file, "UPDATE prefs SET type = 9 WHERE key = 'a'");
-                       },
-                       "unknown type code 9"},
-        UnreadableCase{"ValueOfTheWrongStorageClass",
-                       [](PrefsStoreTest& t, const fs::path& file) {
-                         t.saveHealthyDatabase();
-                         rawSql(file, "UPDATE prefs SET value = 'seven' WHERE key = 'a'");
-                       },
-                       "TEXT value, expected INTEGER"},
-        UnreadableCase{"IntBeyondThirtyTwoBits",
-                       [](PrefsStoreTest& t, const fs::path& file) {
-                         t.saveHealthyDatabase();
-                         rawSql(file, "UPDATE prefs SET value = 4294967296 WHERE key = 'a'");
-                       },
-                       "outside the int range"},
         UnreadableCase{"Truncated",
                        [](PrefsStoreTest& t, const fs::path& file) {
                          t.saveLargeDatabase();
@@ -348,16 +352,16 @@ TEST_F(PrefsStoreTest, RepeatedCorruptionNeverOverwritesAnEarlierCopy) {
 // Saves that do not finish leave the last finished save in the file.
 
 TEST_F(PrefsStoreTest, ASaveFailingPartWayKeepsTheEarlierSave) {
+  bool diskGivesOut = false;
+  CommitHook hook("prefs.db", [&] { return diskGivesOut; });
   PrefsStore store = PrefsStore::open(dataDir(), log_);
   store.setInt("a", 1);
   store.setFloat("b", 2.5f);
   store.setString("c", "first");
   ASSERT_TRUE(store.save());
 
-  // Keys are written in order, so the clear and the rows for "a" and "b" are done when "m" fails.
-  rawSql(dbFile(),
-         "CREATE TRIGGER fail_mid_save BEFORE INSERT ON prefs WHEN NEW.key = 'm' "
-         "BEGIN SELECT RAISE(ABORT, 'disk gave out'); END");
+  // Every change is written inside the transaction before the commit is refused.
+  diskGivesOut = true;
   store.setInt("a", 10);
   store.deleteKey("c");
   store.setInt("m", 5);
@@ -365,7 +369,7 @@ TEST_F(PrefsStoreTest, ASaveFailingPartWayKeepsTheEarlierSave) {
   EXPECT_FALSE(store.save());
   EXPECT_FALSE(store.save());
   ASSERT_EQ(capture_.lines().size(), 1u) << "a run of failing saves warns once";
-  EXPECT_NE(capture_.lines()[0].text.find("disk gave out"), std::string::npos) << capture_.lines()[0].text;
+  EXPECT_NE(capture_.lines()[0].text.find("cannot commit"), std::string::npos) << capture_.lines()[0].text;
 
   {
     PrefsStore onDisk = reopen();
@@ -376,24 +380,19 @@ TEST_F(PrefsStoreTest, ASaveFailingPartWayKeepsTheEarlierSave) {
     EXPECT_FALSE(onDisk.hasKey("z"));
   }
 
-  // Nothing was lost from memory and the transaction was closed: once the fault is gone, a save goes through.
+  // Nothing was lost from memory and the transaction was closed: once the fault is gone, a save writes
+  // every change the failed ones could not, though none was made again since.
   EXPECT_EQ(store.getInt("a"), 10);
-  rawSql(dbFile(), "DROP TRIGGER fail_mid_save");
+  diskGivesOut = false;
   ASSERT_TRUE(store.save());
   PrefsStore onDisk = reopen();
   EXPECT_EQ(onDisk.getInt("a"), 10);
   EXPECT_FALSE(onDisk.hasKey("c"));
+  EXPECT_EQ(onDisk.getInt("m"), 5);
   EXPECT_EQ(onDisk.getString("z"), "second");
 }
 
 constexpr int kDiedMidSave = 42;
-
-// Registered on every connection of the child process: a SQL function that ends the process on the spot.
-int registerDieNow(sqlite3* db, const char**, const sqlite3_api_routines*) {
-  return sqlite3_create_function(
-      db, "die_now", 0, SQLITE_UTF8, nullptr, [](sqlite3_context*, int, sqlite3_value**) { _exit(kDiedMidSave); },
-      nullptr, nullptr);
-}
 
 TEST_F(PrefsStoreTest, AProcessDyingMidSaveLosesNothingSavedBefore) {
   {
@@ -402,14 +401,13 @@ TEST_F(PrefsStoreTest, AProcessDyingMidSaveLosesNothingSavedBefore) {
     store.setString("c", "first");
     ASSERT_TRUE(store.save());
   }
-  rawSql(dbFile(),
-         "CREATE TRIGGER die_mid_save BEFORE INSERT ON prefs WHEN NEW.key = 'zz' BEGIN SELECT die_now(); END");
   const std::string before = readBytes(dbFile());
 
   const pid_t child = fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    sqlite3_auto_extension(reinterpret_cast<void (*)()>(registerDieNow));
+    // Ends the process on the spot when the save's commit begins: every row is written, none committed.
+    CommitHook die("prefs.db", []() -> bool { _exit(kDiedMidSave); });
     Log childLog;
     PrefsStore store = PrefsStore::open(dataDir(), childLog);
     store.setInt("a", 2);
@@ -430,6 +428,7 @@ TEST_F(PrefsStoreTest, AProcessDyingMidSaveLosesNothingSavedBefore) {
   EXPECT_EQ(onDisk.getInt("a"), 1);
   EXPECT_EQ(onDisk.getString("c"), "first");
   EXPECT_FALSE(onDisk.hasKey("bulk0"));
+  EXPECT_FALSE(onDisk.hasKey("zz"));
   EXPECT_FALSE(fs::exists(dataDir() / "prefs.db-journal"));
   EXPECT_TRUE(asideFiles().empty());
   EXPECT_TRUE(capture_.lines().empty());
