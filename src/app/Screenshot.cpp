@@ -7,6 +7,9 @@
 #include <system_error>
 
 #include <epoxy/gl.h>
+#include <unistd.h>
+
+#include "platform/core/SafeWrite.h"
 
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -23,7 +26,8 @@ bool writePng(const std::filesystem::path& file, int width, int height, const st
   if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
     return fail("picture size does not match its pixels");
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  std::filesystem::create_directories(folder, ec);
   if (ec) return fail("cannot make the folder: " + ec.message());
   // GL's rows run bottom-up; PNG's top-down.
   const std::size_t stride = static_cast<std::size_t>(width) * 4;
@@ -33,8 +37,23 @@ bool writePng(const std::filesystem::path& file, int width, int height, const st
     std::copy(rgba.begin() + static_cast<std::ptrdiff_t>(from), rgba.begin() + static_cast<std::ptrdiff_t>(from + stride),
               topDown.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * stride));
   }
-  if (!stbi_write_png(file.string().c_str(), width, height, 4, topDown.data(), static_cast<int>(stride)))
-    return fail("cannot be written");
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+  };
+  if (!stbi_write_png_to_func(append, &png, width, height, 4, topDown.data(), static_cast<int>(stride)))
+    return fail("cannot be encoded");
+  // Made new, never through a link and never over a file already there: the folder is opened
+  // without following links, and the name must not exist yet.
+  bool taken = false;
+  std::string why;
+  FileHandle out = createNew(folder, file.filename().string(), taken, why);
+  if (!out) return fail(taken ? "already exists; not replaced" : why);
+  if (!writeAll(out.fd(), png, why)) {
+    out = FileHandle();
+    ::unlink(file.c_str());  // a half-written picture is worth nothing; the name stays free
+    return fail(why);
+  }
   return true;
 }
 
@@ -58,6 +77,18 @@ std::filesystem::path defaultScreenshotPath(const std::filesystem::path& dataDir
   char name[64];
   std::snprintf(name, sizeof name, "asedio-%06lld.png", static_cast<long long>(frame));
   return dataDir / "screenshots" / name;
+}
+
+std::filesystem::path freeScreenshotPath(const std::filesystem::path& dataDir, std::int64_t frame) {
+  const std::filesystem::path first = defaultScreenshotPath(dataDir, frame);
+  if (!nameTaken(first)) return first;
+  // An earlier run took a picture at the same frame: number this one after it.
+  for (int n = 2; n < kMaxScreenshotNames; ++n) {
+    std::filesystem::path next = first;
+    next.replace_filename(first.stem().string() + "-" + std::to_string(n) + ".png");
+    if (!nameTaken(next)) return next;
+  }
+  return {};
 }
 
 }  // namespace asedio

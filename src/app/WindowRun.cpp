@@ -141,8 +141,11 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     const std::size_t requestsBefore = capture.requested().size();
     world.step(dt);
     // P always takes a picture: when nothing in the scene answered the key, the window does.
-    if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore)
-      capture.request(defaultScreenshotPath(world.config().dataDir, world.time().frameCount()));
+    if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore) {
+      const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount());
+      if (file.empty()) world.log().error("screenshot: no free name left in " + (world.config().dataDir / "screenshots").string());
+      else capture.request(file);
+    }
 
     renderer.drawFrame(world, width, height);
     capture.writePending();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/SafeWrite.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -82,10 +83,10 @@ std::filesystem::path CaptureScreen::nextFreeFile(const std::filesystem::path& d
       name = NombreCaptura + std::to_string(numeroPantallas) + ".png";
       ++numeroPantallas;
     }
-    std::error_code error;
+    // A link counts as taken even when it points nowhere, and so does a name we cannot check:
+    // better a skipped number than a picture written through a link or over another file.
     const std::filesystem::path file = dir / name;
-    // A name we cannot check counts as taken: better a skipped number than a lost picture.
-    if (!std::filesystem::exists(file, error) && !error) return file;
+    if (!nameTaken(file)) return file;
   }
   return {};
 }

@@ -2,6 +2,10 @@
 #include "app/Screenshot.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,53 @@ TEST(ScreenshotTest, RefusesPixelsThatDoNotMatchTheSize) {
 TEST(ScreenshotTest, NamesPicturesApartByFrame) {
   EXPECT_EQ(defaultScreenshotPath("/data", 42), std::filesystem::path("/data/screenshots/asedio-000042.png"));
   EXPECT_NE(defaultScreenshotPath("/data", 42), defaultScreenshotPath("/data", 43));
+}
+
+std::string readAll(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const std::vector<std::uint8_t> kOnePixel = {10, 20, 30, 255};
+
+// Whatever stands in the way, a picture is never written through a link or over another file.
+TEST(ScreenshotTest, NeverWritesThroughALinkOrOverAFile) {
+  const auto root = scratch("planted");
+  const auto shots = root / "data" / "screenshots";
+  const auto target = root / "target.png";
+  std::filesystem::create_directories(shots);
+  std::string error;
+
+  std::ofstream(shots / "old.png") << "earlier picture";
+  EXPECT_FALSE(writePng(shots / "old.png", 1, 1, kOnePixel, &error));
+  EXPECT_NE(error.find("already exists"), std::string::npos) << error;
+  EXPECT_EQ(readAll(shots / "old.png"), "earlier picture");
+
+  std::filesystem::create_symlink(target, shots / "dangling.png");
+  EXPECT_FALSE(writePng(shots / "dangling.png", 1, 1, kOnePixel, &error));
+  EXPECT_FALSE(std::filesystem::exists(target)) << "the link's target is not made";
+
+  // The screenshots folder itself a link to somewhere else.
+  const auto away = root / "away";
+  std::filesystem::create_directories(away);
+  std::filesystem::create_directories(root / "linked");
+  std::filesystem::create_directory_symlink(away, root / "linked" / "screenshots");
+  EXPECT_FALSE(writePng(root / "linked" / "screenshots" / "shot.png", 1, 1, kOnePixel, &error));
+  EXPECT_NE(error.find("link"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_empty(away));
+}
+
+TEST(ScreenshotTest, AFramesPictureSkipsNamesAnEarlierRunTook) {
+  const auto data = scratch("again") / "data";
+  std::filesystem::create_directories(data / "screenshots");
+  std::ofstream(data / "screenshots" / "asedio-000042.png") << "earlier run";
+  std::filesystem::create_symlink(data / "nowhere", data / "screenshots" / "asedio-000042-2.png");
+  const auto free = freeScreenshotPath(data, 42);
+  EXPECT_EQ(free.filename(), "asedio-000042-3.png");
+  std::string error;
+  ASSERT_TRUE(writePng(free, 1, 1, kOnePixel, &error)) << error;
+  EXPECT_EQ(readAll(data / "screenshots" / "asedio-000042.png"), "earlier run");
+  EXPECT_EQ(freeScreenshotPath(data, 7).filename(), "asedio-000007.png");
 }
 
 }  // namespace

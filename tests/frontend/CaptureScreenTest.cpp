@@ -102,6 +102,15 @@ TEST_F(CaptureScreenTest, ANewRunSkipsTheNamesOfEarlierPicturesInsteadOfOverwrit
   EXPECT_EQ(contents("Screen1.png"), "picture Screen1.png");
 }
 
+TEST_F(CaptureScreenTest, ALinkUnderAPicturesNameIsSkippedEvenWhenItPointsNowhere) {
+  std::filesystem::create_directories(dir / "screenshots");
+  const std::filesystem::path elsewhere = dir / "elsewhere.png";
+  std::filesystem::create_symlink(elsewhere, dir / "screenshots" / "Screen.png");
+  tapP();
+  EXPECT_EQ(requested(), std::vector<std::string>{"Screen1.png"});
+  EXPECT_FALSE(std::filesystem::exists(elsewhere)) << "nothing written through the link";
+}
+
 TEST_F(CaptureScreenTest, AnUnsafeNameIsRefusedAtTheKeyAndNothingIsRequested) {
   world->findFirst<CaptureScreen>()->NombreCaptura = "../outside";
   LogCapture logged(world->log());

@@ -85,4 +85,11 @@ FileHandle createNew(const std::filesystem::path& folder, const std::string& nam
   return file;
 }
 
+bool nameTaken(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+  if (error) return error != std::errc::no_such_file_or_directory;
+  return std::filesystem::exists(status);
+}
+
 }  // namespace asedio

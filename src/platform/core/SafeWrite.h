@@ -39,4 +39,9 @@ bool writeAll(int fd, std::string_view data, std::string& error);
 // file is never replaced and a planted link is never written through.
 FileHandle createNew(const std::filesystem::path& folder, const std::string& name, bool& taken, std::string& error);
 
+// True when something already stands at `file`: a file, a folder, a FIFO, or a link (dangling or
+// not; a link is never followed). A name that cannot be checked counts as taken, so a picker of free
+// names skips it rather than writing over something.
+bool nameTaken(const std::filesystem::path& file);
+
 }  // namespace asedio
