@@ -61,15 +61,25 @@ FontAtlas::Baked& FontAtlas::baked(int pixelSize) {
   if (it != sizes_.end()) return *it->second;
 
   auto b = std::make_unique<Baked>();
-  b->side = pixelSize <= 40 ? 512 : pixelSize <= 90 ? 1024 : 2048;
-  std::vector<unsigned char> pixels(static_cast<std::size_t>(b->side * b->side));
-  stbtt_pack_context pack;
-  stbtt_PackBegin(&pack, pixels.data(), b->side, b->side, 0, 1, nullptr);
-  stbtt_PackSetOversampling(&pack, pixelSize < 30 ? 2 : 1, pixelSize < 30 ? 2 : 1);
-  const float em = STBTT_POINT_SIZE(static_cast<float>(pixelSize));
-  stbtt_PackFontRange(&pack, fontData_.data(), 0, em, kAsciiFirst, kAsciiCount, b->ascii);
-  stbtt_PackFontRange(&pack, fontData_.data(), 0, em, kLatinFirst, kLatinCount, b->latin);
-  stbtt_PackEnd(&pack);
+  // Small sizes are baked oversampled for crisp edges, so their glyphs take four times the room.
+  // Start from a side that should hold both ranges (a glyph is about 0.6 of its cell) and grow it until every glyph fits: a glyph that
+  // does not fit is left blank, and the accented capitals ("MÚSICA") would silently lose letters.
+  const int oversample = pixelSize < 30 ? 2 : 1;
+  const int cell = pixelSize * oversample + 2;
+  b->side = 256;
+  while (b->side < 4096 && b->side * b->side < (kAsciiCount + kLatinCount) * cell * cell * 3 / 5) b->side *= 2;
+  std::vector<unsigned char> pixels;
+  for (;; b->side *= 2) {
+    pixels.assign(static_cast<std::size_t>(b->side) * static_cast<std::size_t>(b->side), 0);
+    stbtt_pack_context pack;
+    stbtt_PackBegin(&pack, pixels.data(), b->side, b->side, 0, 1, nullptr);
+    stbtt_PackSetOversampling(&pack, static_cast<unsigned>(oversample), static_cast<unsigned>(oversample));
+    const float em = STBTT_POINT_SIZE(static_cast<float>(pixelSize));
+    const bool ascii = stbtt_PackFontRange(&pack, fontData_.data(), 0, em, kAsciiFirst, kAsciiCount, b->ascii) != 0;
+    const bool latin = stbtt_PackFontRange(&pack, fontData_.data(), 0, em, kLatinFirst, kLatinCount, b->latin) != 0;
+    stbtt_PackEnd(&pack);
+    if ((ascii && latin) || b->side >= 4096) break;
+  }
 
   stbtt_fontinfo info;
   stbtt_InitFont(&info, fontData_.data(), stbtt_GetFontOffsetForIndex(fontData_.data(), 0));
