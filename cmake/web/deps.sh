@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# Fetches the browser build's libraries as Debian source packages, checks them against their .dsc
+# checksums, and builds them with emcc into ${XDG_CACHE_HOME:-~/.cache}/asedio-web/<package>-<version>.
+# Writes <cache>/web-deps.cmake (include folders and archives) and prints its path. Idempotent: a
+# package already built (its stamp file present) is left alone.
+set -euo pipefail
+
+cache="${XDG_CACHE_HOME:-$HOME/.cache}/asedio-web"
+mkdir -p "$cache"
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+jobs="$(nproc 2>/dev/null || echo 4)"
+
+# package=version and the suite that serves that source. Recast/Detour comes from the next Debian
+# release: its bookworm source file is no longer served, and 1.6.0's API is the one the game uses.
+packages=(
+  "libsdl2=2.26.5+dfsg-1"
+  "bullet=3.24+dfsg-2"
+  "sqlite3=3.40.1-2+deb12u2"
+  "recastnavigation=1.6.0+dfsg-3"
+)
+
+log() { echo "web deps: $*" >&2; }
+
+# ---- a private apt state: deb-src lines for the machine's own mirror, nothing of the machine's touched ----
+apt_dir="$cache/apt"
+apt_opts=(-o "Dir::Etc::sourcelist=$apt_dir/sources.list" -o "Dir::Etc::sourceparts=-"
+          -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache" -o "APT::Get::List-Cleanup=0"
+          -o "Debug::NoLocking=1")
+
+mirror_uris() {
+  # The mirror the machine already uses, read from its apt sources (deb822 or one-line form).
+  { cat /etc/apt/sources.list.d/*.sources 2>/dev/null | awk '/^URIs:/{for (i = 2; i <= NF; i++) print $i}'
+    cat /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null |
+      awk '$1 == "deb" {for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) {print $i; break}}'; } | awk '!seen[$0]++'
+}
+
+prepare_apt() {
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+  local main="" security="" uri
+  while read -r uri; do
+    case "$uri" in
+      *debian-security*) [ -n "$security" ] || security="$uri" ;;
+      *debian*) [ -n "$main" ] || main="$uri" ;;
+    esac
+  done < <(mirror_uris)
+  if [ -z "$main" ]; then
+    log "no Debian mirror found in /etc/apt/sources*; cannot fetch the source packages"
+    exit 1
+  fi
+  local key="signed-by=/usr/share/keyrings/debian-archive-keyring.gpg"
+  {
+    echo "deb-src [$key] $main bookworm main"
+    [ -z "$security" ] || echo "deb-src [$key] $security bookworm-security main"
+    echo "deb-src [$key] $main sid main"
+  } >"$apt_dir/sources.list.new"
+  if ! cmp -s "$apt_dir/sources.list.new" "$apt_dir/sources.list" 2>/dev/null || [ ! -f "$apt_dir/updated" ]; then
+    mv "$apt_dir/sources.list.new" "$apt_dir/sources.list"
+    log "reading the source indexes"
+    apt-get "${apt_opts[@]}" update -qq 2>&1 | grep -v -E '^W: (Download is performed unsandboxed|.*couldn.t be accessed by user)' >&2 || true
+    touch "$apt_dir/updated"
+  else
+    rm -f "$apt_dir/sources.list.new"
+  fi
+}
+
+# The source stanza of package=version from the signed indexes.
+stanza() {
+  local name="${1%%=*}" version="${1#*=}"
+  apt-cache "${apt_opts[@]}" showsrc "$name" 2>/dev/null |
+    awk -v v="$version" '/^Package:/{keep = 0} /^Version:/{keep = ($2 == v)} {if (keep) print} /^$/{if (keep) exit}' |
+    sha256_list
+}
+
+# "sum file" lines of the Checksums-Sha256 field of a .dsc or source stanza on stdin.
+sha256_list() {
+  awk '/^Checksums-Sha256:/{inside = 1; next} /^[^ ]/{inside = 0} inside && NF == 3 {print $1, $3}'
+}
+
+# Checks every file the .dsc names against its SHA-256; when the mirror no longer serves the .dsc
+# itself, against the same list in the signed source index.
+verify() {
+  local dir="$1" spec="$2" sums
+  local dsc
+  dsc="$(ls "$dir"/*.dsc 2>/dev/null | head -n1 || true)"
+  if [ -n "$dsc" ]; then
+    sums="$(sha256_list <"$dsc")"
+  else
+    log "$spec: no .dsc served; checking against the signed source index's list instead"
+    sums="$(stanza "$spec" | grep -v '\.dsc$')"
+  fi
+  [ -n "$sums" ] || { log "$spec: no checksums to check against"; return 1; }
+  local sum file
+  while read -r sum file; do
+    [ -f "$dir/$file" ] || { log "$spec: $file missing"; return 1; }
+    echo "$sum  $dir/$file" | sha256sum --quiet -c - || { log "$spec: $file does not match its checksum"; return 1; }
+  done <<<"$sums"
+  # The upstream sources and Debian's packaging, without the optional documentation components.
+  grep -E '\.orig\.tar\.|\.debian\.tar\.' <<<"$sums" | awk '{print $2}'
+}
+
+# Unpacks the upstream tarball and Debian's packaging into `to`, then applies Debian's patches.
+unpack() {
+  local dir="$1" spec="$2" to="$3" files
+  files="$(verify "$dir" "$spec")"
+  rm -rf "$to"
+  mkdir -p "$to"
+  local f
+  for f in $files; do
+    case "$f" in
+      *.orig.tar.*) tar -xf "$dir/$f" -C "$to" --strip-components=1 ;;
+    esac
+  done
+  for f in $files; do
+    case "$f" in
+      *.debian.tar.*) tar -xf "$dir/$f" -C "$to" ;;
+    esac
+  done
+  if [ -f "$to/debian/patches/series" ]; then
+    local p
+    while read -r p _; do
+      case "$p" in ''|'#'*) continue ;; esac
+      patch -s -p1 -d "$to" <"$to/debian/patches/$p"
+    done <"$to/debian/patches/series"
+  fi
+}
+
+fetch() {
+  local spec="$1" dir="$2"
+  mkdir -p "$dir/dl"
+  if [ ! -f "$dir/dl/.fetched" ]; then
+    log "fetching $spec"
+    (cd "$dir/dl" && apt-get "${apt_opts[@]}" source --download-only -qq "$spec" 2>&1 |
+       grep -v -E '^W: (Download is performed unsandboxed|.*couldn.t be accessed by user)|^E: Failed to fetch.*\.dsc|^E: Failed to fetch some archives' >&2) || true
+    touch "$dir/dl/.fetched"
+  fi
+  unpack "$dir/dl" "$spec" "$dir/src"
+}
+
+emcmake_build() {
+  local dir="$1"
+  shift
+  emcmake cmake -S "$dir/src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$dir/install" -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/configure.log" 2>&1 ||
+    { tail -n 30 "$dir/configure.log" >&2; return 1; }
+  cmake --build "$dir/build" -j "$jobs" >"$dir/build.log" 2>&1 || { tail -n 30 "$dir/build.log" >&2; return 1; }
+  cmake --install "$dir/build" >"$dir/install.log" 2>&1 || { tail -n 30 "$dir/install.log" >&2; return 1; }
+}
+
+build_libsdl2() {
+  emcmake_build "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+}
+
+build_bullet() {
+  emcmake_build "$1" -DUSE_DOUBLE_PRECISION=OFF -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF \
+    -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
+    -DINSTALL_LIBS=ON -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
+}
+
+build_recastnavigation() {
+  emcmake_build "$1" -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF -DRECASTNAVIGATION_EXAMPLES=OFF
+}
+
+build_sqlite3() {
+  # The single-file amalgamation is generated by the source tree's own tools (a native build and
+  # tclsh), then compiled once with emcc.
+  local dir="$1"
+  mkdir -p "$dir/build" "$dir/install/include" "$dir/install/lib"
+  (cd "$dir/build" && "$dir/src/configure" --disable-tcl >"$dir/configure.log" 2>&1 &&
+     make sqlite3.c >"$dir/build.log" 2>&1) || { tail -n 30 "$dir/build.log" "$dir/configure.log" >&2; return 1; }
+  emcc -O2 -c "$dir/build/sqlite3.c" -o "$dir/build/sqlite3.o" -DSQLITE_THREADSAFE=0 -DSQLITE_OMIT_LOAD_EXTENSION \
+    -DSQLITE_DQS=0 -DSQLITE_DEFAULT_FOREIGN_KEYS=1 >>"$dir/build.log" 2>&1 || { tail -n 30 "$dir/build.log" >&2; return 1; }
+  emar rcs "$dir/install/lib/libsqlite3.a" "$dir/build/sqlite3.o"
+  cp "$dir/build/sqlite3.h" "$dir/install/include/"
+}
+
+prepare_apt
+declare -A prefix
+for spec in "${packages[@]}"; do
+  name="${spec%%=*}"
+  version="${spec#*=}"
+  dir="$cache/$name-$version"
+  prefix[$name]="$dir/install"
+  [ -f "$dir/install/.built" ] && continue
+  rm -rf "$dir/build" "$dir/install"
+  fetch "$spec" "$dir"
+  log "building $name $version with emcc"
+  "build_${name}" "$dir"
+  touch "$dir/install/.built"
+done
+
+out="$cache/web-deps.cmake"
+cat >"$out.new" <<EOF
+# Written by cmake/web/deps.sh: the browser build's libraries, built with emcc from Debian sources.
+set(ASEDIO_WEB_SDL2_PREFIX "${prefix[libsdl2]}")
+set(ASEDIO_WEB_BULLET_PREFIX "${prefix[bullet]}")
+set(ASEDIO_WEB_SQLITE_PREFIX "${prefix[sqlite3]}")
+set(ASEDIO_WEB_RECAST_PREFIX "${prefix[recastnavigation]}")
+EOF
+mv "$out.new" "$out"
+echo "$out"
