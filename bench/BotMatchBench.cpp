@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
-#include "app/Bot.h"
-#include "app/BotSkill.h"
+#include "bot/Bot.h"
+#include "bot/BotSkill.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"

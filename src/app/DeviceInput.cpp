@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "content/BlackMarketHud.h"
-#include "content/RadiationHud.h"
-#include "content/ShopHud.h"
+#include "content/hud/BlackMarketHud.h"
+#include "content/hud/RadiationHud.h"
+#include "content/hud/ShopHud.h"
 #include "content/WeaponCatalogue.h"
 #include "platform/core/World.h"
 #include "platform/input/DesktopBindings.h"

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "app/Bot.h"
+#include "bot/Bot.h"
 #include "app/GameWorld.h"
 #include "app/StopSignals.h"
 #include "content/GameScenes.h"

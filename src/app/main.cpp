@@ -10,7 +10,7 @@
 #include "app/StopSignals.h"
 #include "app/WindowRun.h"
 #include "content/MapFile.h"
-#include "content/Sounds.h"
+#include "assets/sound/Sounds.h"
 
 int main(int argc, char** argv) {
   std::string out, err;

@@ -1,9 +1,9 @@
 // Building the consent scene: the run-long objects first, then the notice and its two buttons.
 #include "content/ConsentScene.h"
 
-#include "content/MenuWidgets.h"
+#include "content/hud/MenuWidgets.h"
 #include "content/RunSingletons.h"
-#include "content/UiBuild.h"
+#include "content/hud/UiBuild.h"
 #include "frontend/ControlAviso.h"
 #include "frontend/privacidad.h"
 #include "platform/core/World.h"

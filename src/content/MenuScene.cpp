@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "content/MenuWidgets.h"
+#include "content/hud/MenuWidgets.h"
 #include "content/MusicPlayer.h"
 #include "content/OnlineServices.h"
 #include "content/RunSingletons.h"
-#include "content/UiBuild.h"
+#include "content/hud/UiBuild.h"
 #include "frontend/CaptureScreen.h"
 #include "frontend/ControlMasterMixer.h"
 #include "frontend/ControlMenusInicio.h"

@@ -1,8 +1,8 @@
 // Building the scene's music source.
 #include "content/MusicPlayer.h"
 
-#include "content/PauseMenu.h"
-#include "content/Sounds.h"
+#include "content/hud/PauseMenu.h"
+#include "assets/sound/Sounds.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "content/MenuWidgets.h"
-#include "content/UiBuild.h"
+#include "content/hud/MenuWidgets.h"
+#include "content/hud/UiBuild.h"
 #include "platform/core/World.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"

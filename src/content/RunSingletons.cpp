@@ -2,7 +2,7 @@
 #include "content/RunSingletons.h"
 
 #include "content/OnlineServices.h"
-#include "content/PauseMenu.h"
+#include "content/hud/PauseMenu.h"
 #include "frontend/SettingGame.h"
 #include "platform/core/World.h"
 #include "services/AdsAdmob.h"

@@ -3,13 +3,13 @@
 
 #include <glm/glm.hpp>
 
-#include "content/AmmoWarning.h"
-#include "content/ControlScheme.h"
-#include "content/KeyCap.h"
-#include "content/PauseMenu.h"
-#include "content/Sounds.h"
-#include "content/UiBuild.h"
-#include "content/WeaponSounds.h"
+#include "content/hud/AmmoWarning.h"
+#include "content/hud/ControlScheme.h"
+#include "content/hud/KeyCap.h"
+#include "content/hud/PauseMenu.h"
+#include "assets/sound/Sounds.h"
+#include "content/hud/UiBuild.h"
+#include "assets/sound/WeaponSounds.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"

@@ -4,7 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/GameLayers.h"
-#include "content/Sounds.h"
+#include "assets/sound/Sounds.h"
 #include "horde/AtackZombi.h"
 #include "horde/DestroyParticlesSangre.h"
 #include "horde/EnemyHealth.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "content/art/Picture.h"
+#include "assets/art/Picture.h"
 
 namespace asedio {
 

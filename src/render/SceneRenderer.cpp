@@ -8,7 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "content/GameLayers.h"
-#include "content/art/ZombieFrames.h"
+#include "assets/art/ZombieFrames.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/anim/ParticleSystem.h"

@@ -11,7 +11,7 @@
 
 #include <epoxy/gl.h>
 
-#include "content/art/Picture.h"
+#include "assets/art/Picture.h"
 
 namespace asedio {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/ShopHud.h"
+#include "content/hud/ShopHud.h"
 #include "e2e/MatchWorld.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"

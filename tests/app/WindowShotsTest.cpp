@@ -15,7 +15,7 @@
 #include <stb_image.h>
 
 #include "content/MenuScene.h"
-#include "content/ShopHud.h"
+#include "content/hud/ShopHud.h"
 #include "e2e/MatchWorld.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/UiBuild.h"
+#include "content/hud/UiBuild.h"
 #include "platform/core/World.h"
 #include "platform/providers/OfflineInterstitialAds.h"
 #include "platform/providers/ProviderPanelProbe.h"

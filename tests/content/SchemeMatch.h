@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "content/ControlScheme.h"
+#include "content/hud/ControlScheme.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "content/UiBuild.h"
+#include "doubles/RecordingAnalytics.h"
+#include "content/hud/UiBuild.h"
 #include "content/WeaponCatalogue.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"

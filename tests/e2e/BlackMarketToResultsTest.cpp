@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/BlackMarketHud.h"
+#include "content/hud/BlackMarketHud.h"
 #include "content/GameScenes.h"
 #include "content/MatchScene.h"
 #include "match/GameManager.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "content/PauseMenu.h"
+#include "content/hud/PauseMenu.h"
 #include "e2e/MatchWorld.h"
 #include "match/Score.h"
 #include "platform/input/Input.h"

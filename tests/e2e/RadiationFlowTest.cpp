@@ -7,7 +7,7 @@
 
 #include "content/GameScenes.h"
 #include "content/MatchScene.h"
-#include "content/RadiationHud.h"
+#include "content/hud/RadiationHud.h"
 #include "content/WeaponCatalogue.h"
 #include "e2e/MatchWorld.h"
 #include "horde/EnemyHealth.h"

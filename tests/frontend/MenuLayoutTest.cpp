@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "content/MenuLayoutProbe.h"
-#include "content/MenuWidgets.h"
+#include "content/hud/MenuLayoutProbe.h"
+#include "content/hud/MenuWidgets.h"
 #include "frontend/MenuRig.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"

@@ -5,10 +5,11 @@
 
 #include <memory>
 
+#include "doubles/RecordingAnalytics.h"
 #include "match/FundidoTexto.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
-#include "platform/providers/FakeInterstitialAds.h"
+#include "doubles/FakeInterstitialAds.h"
 #include "platform/providers/Providers.h"
 #include "platform/ui/Text.h"
 #include "services/AdsAdmob.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "content/ResultsPanel.h"
-#include "content/UiBuild.h"
+#include "content/hud/ResultsPanel.h"
+#include "content/hud/UiBuild.h"
 #include "match/FundidoTexto.h"
 #include "match/MatchTestWorld.h"
 #include "match/Score.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/providers/FakeGameServices.h"
+#include "doubles/FakeGameServices.h"
 #include "platform/providers/Providers.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Text.h"

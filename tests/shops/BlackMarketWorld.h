@@ -9,10 +9,12 @@
 
 #include <glm/glm.hpp>
 
-#include "content/BlackMarketHud.h"
+#include "doubles/ScriptedRewardedVideos.h"
+#include "doubles/RecordingAnalytics.h"
+#include "content/hud/BlackMarketHud.h"
 #include "content/GameLayers.h"
-#include "content/ShopHud.h"
-#include "content/UiBuild.h"
+#include "content/hud/ShopHud.h"
+#include "content/hud/UiBuild.h"
 #include "content/WeaponCatalogue.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"

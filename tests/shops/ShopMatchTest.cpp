@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/MatchScene.h"
-#include "content/ShopHud.h"
+#include "content/hud/ShopHud.h"
 #include "content/TestMap.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"

@@ -7,9 +7,11 @@
 
 #include <glm/vec2.hpp>
 
+#include "doubles/ScriptedRewardedVideos.h"
+#include "doubles/RecordingAnalytics.h"
 #include "content/GameLayers.h"
-#include "content/ShopHud.h"
-#include "content/UiBuild.h"
+#include "content/hud/ShopHud.h"
+#include "content/hud/UiBuild.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"

@@ -3,9 +3,9 @@
 
 #include <sstream>
 
-#include "app/Bot.h"
-#include "app/BotSkill.h"
-#include "content/ResultsPanel.h"
+#include "bot/Bot.h"
+#include "bot/BotSkill.h"
+#include "content/hud/ResultsPanel.h"
 #include "match/GameManager.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Log.h"

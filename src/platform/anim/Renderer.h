@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "platform/anim/Bounds.h"
+#include "platform/core/Bounds.h"
 #include "platform/anim/Material.h"
 #include "platform/core/Component.h"
 

@@ -22,7 +22,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/core/Component.h"
-#include "platform/physics/Bounds.h"
+#include "platform/core/Bounds.h"
 
 class btCollisionShape;
 class btCollisionObject;

@@ -1,7 +1,7 @@
 // Analytics: the standard level-start and level-complete events, behind a small interface.
 //
 // The offline provider appends one JSON line per event to analytics.jsonl in the data folder (and
-// logs it); tests use RecordingAnalytics to read back what was sent.
+// logs it); tests record what was sent with a double of their own.
 #pragma once
 
 #include <filesystem>
@@ -34,21 +34,6 @@ class OfflineAnalytics : public Analytics {
   std::filesystem::path file_;
   Log& log_;
   bool warned_ = false;
-};
-
-// Keeps every event in memory; for tests.
-class RecordingAnalytics : public Analytics {
- public:
-  struct Sent {
-    AnalyticsEvent event;
-    std::string levelName;
-    int levelNumber;
-    bool operator==(const Sent&) const = default;
-  };
-  void send(AnalyticsEvent event, const std::string& levelName, int levelNumber) override {
-    sent.push_back({event, levelName, levelNumber});
-  }
-  std::vector<Sent> sent;
 };
 
 }  // namespace asedio

@@ -118,28 +118,4 @@ void OfflineRewardedVideos::skip() {
 
 double OfflineRewardedVideos::secondsLeft() const { return showing_ ? std::max(0.0, endsAt_ - now()) : 0.0; }
 
-void ScriptedRewardedVideos::show(const std::string& placement, ResultCallback onResult) {
-  assert(onResult && "a show needs someone to hear its result");
-  shown.push_back(placement);
-  if (!isReady(placement)) {
-    refused_.push_back(std::move(onResult));
-    return;
-  }
-  current_ = std::move(onResult);
-}
-
-void ScriptedRewardedVideos::update() {
-  std::vector<ResultCallback> refused = std::move(refused_);
-  refused_.clear();
-  for (ResultCallback& callback : refused) callback(RewardedVideoResult::Failed);
-}
-
-bool ScriptedRewardedVideos::finish(RewardedVideoResult result) {
-  if (!current_) return false;
-  ResultCallback callback = std::move(current_);
-  current_ = nullptr;
-  callback(result);
-  return true;
-}
-
 }  // namespace asedio

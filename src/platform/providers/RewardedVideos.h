@@ -7,7 +7,7 @@
 //
 // The offline service plays a stand-in advert: a full-screen panel with a countdown of a few
 // seconds of real time (it runs while the match is paused, as a real advert would) and a Skip
-// button; it ends Finished when the countdown runs out. Tests use ScriptedRewardedVideos.
+// button; it ends Finished when the countdown runs out. Tests script one of their own.
 #pragma once
 
 #include <functional>
@@ -85,27 +85,6 @@ class OfflineRewardedVideos : public RewardedVideos {
   Ref<Text> countdown_;
   // The panel's buttons test this before calling in: the service may be swapped while it shows.
   std::shared_ptr<OfflineRewardedVideos*> self_;
-};
-
-// Scripted by the test: readiness is a flag, and the advert on screen ends when the test says so.
-class ScriptedRewardedVideos : public RewardedVideos {
- public:
-  bool isReady(const std::string& placement) const override { return ready && !isShowing() && placement == served; }
-  bool isShowing() const override { return static_cast<bool>(current_); }
-  void show(const std::string& placement, ResultCallback onResult) override;
-  void update() override;
-
-  // Ends the advert on screen with `result`, calling its callback now; false when none shows.
-  bool finish(RewardedVideoResult result);
-
-  bool ready = true;
-  std::string served = "rewardedVideo";
-  // Every placement asked for, in order (refused shows included).
-  std::vector<std::string> shown;
-
- private:
-  ResultCallback current_;
-  std::vector<ResultCallback> refused_;
 };
 
 }  // namespace asedio

@@ -1,0 +1,187 @@
+// Menu controls: captions, buttons, sliders, toggles, dialogs and the shared settings rows.
+#include "content/hud/MenuWidgets.h"
+
+#include <algorithm>
+
+#include "content/hud/UiBuild.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace asedio {
+
+namespace style = menu_style;
+
+namespace {
+
+// The settings' two columns: captions centred on one line, controls centred on another, with room
+// between them for the longest caption ("SENSIBILIDAD", "AUTOAPUNTADO").
+constexpr float kCaptionColumn = 400.f / 1280.f;
+constexpr float kControlColumn = 780.f / 1280.f;
+constexpr glm::vec2 kTrack{360.f, 24.f};
+constexpr glm::vec2 kKnob{20.f, 36.f};
+constexpr glm::vec2 kBox{40.f, 40.f};
+constexpr glm::vec2 kArrow{56.f, 56.f};
+// Switches (check boxes, the mute icon) stand at the right end of the column, in line with the
+// tracks' ends: the middle of the screen is where the start panel's AJUSTES stood, and a hurried
+// second click there must not toggle anything.
+constexpr float kSwitchColumn = kControlColumn + (kTrack.x * 0.5f - 20.f) / 1280.f;
+// The layout arrows stand this far either side of the column's centre; the layout's name (at most
+// "JOYSTICK MÓVIL", 210 units at 26) has the 280 units between them.
+constexpr float kArrowOffset = 168.f / 1280.f;
+constexpr int kLayoutNameSize = 26;
+
+// Rows of the settings, top to bottom, as heights of the panel (0 bottom, 1 top): 60 units apart.
+constexpr float kRows[] = {600.f / 720.f, 540.f / 720.f, 480.f / 720.f, 420.f / 720.f,
+                           360.f / 720.f, 300.f / 720.f, 240.f / 720.f};
+
+void centre(SceneObject& o) { o.getComponent<RectTransform>()->pivot = {0.5f, 0.5f}; }
+
+// Code points, not bytes: "MÚSICA" is six letters wide.
+std::size_t letters(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  }));
+}
+
+}  // namespace
+
+Text& menuCaption(World& world, SceneObject& parent, const std::string& name, const std::string& words,
+                  glm::vec2 anchor, int fontSize, glm::vec4 color) {
+  Text& text = makeLabel(world, parent, name, words, anchor, {0.f, 0.f}, fontSize, color);
+  text.alignment = TextAnchor::MiddleCenter;
+  RectTransform& rect = *text.getComponent<RectTransform>();
+  rect.pivot = {0.5f, 0.5f};
+  // Capitals run up to 0.8 of the size wide; a box too narrow would wrap the words onto two lines.
+  rect.sizeDelta.x = static_cast<float>(fontSize) * 0.8f * static_cast<float>(letters(words) + 2);
+  return text;
+}
+
+Button& menuButton(World& world, SceneObject& parent, const std::string& name, const std::string& words,
+                   glm::vec2 anchor, glm::vec2 size, std::function<void()> press, int fontSize) {
+  Image& image = makeImage(world, parent, name, anchor, {0.f, 0.f}, size, style::kControl);
+  centre(image.object());
+  auto& button = image.object().addComponent<Button>();
+  button.targetGraphic = &image;
+  if (!words.empty()) {
+    SceneObject& label = makeElement(world, image.object(), name + "Text", {0.5f, 0.5f}, {0.f, 0.f}, size);
+    auto& text = label.addComponent<Text>();
+    text.text = words;
+    text.fontSize = fontSize;
+    text.color = style::kCaption;
+    text.alignment = TextAnchor::MiddleCenter;
+  }
+  if (press) button.onClick.addListener(std::move(press));
+  return button;
+}
+
+Slider& menuSlider(World& world, SceneObject& parent, const std::string& name, const std::string& words,
+                   float height, float min, float max, std::function<void(float)> changed) {
+  menuCaption(world, parent, name + "Caption", words, {kCaptionColumn, height});
+  Image& track = makeImage(world, parent, name, {kControlColumn, height}, {0.f, 0.f}, kTrack, style::kControl);
+  centre(track.object());
+  auto& slider = track.object().addComponent<Slider>();
+  slider.targetGraphic = &track;
+  // The knob's centre travels over the track less half a knob at each end, so at the minimum and
+  // at the maximum the knob still sits wholly on the track.
+  SceneObject& travel = makeElement(world, track.object(), name + "Travel", {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f});
+  RectTransform& travelRect = *travel.getComponent<RectTransform>();
+  travelRect.stretchToParent();
+  travelRect.pivot = {0.5f, 0.5f};
+  travelRect.sizeDelta = {-kKnob.x, 0.f};
+  // The fill runs from the track's left end to the knob's centre.
+  Image& fill = makeImage(world, travel, name + "Fill", {0.f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}, style::kFill);
+  fill.raycastTarget = false;
+  RectTransform& fillRect = *fill.getComponent<RectTransform>();
+  fillRect.stretchToParent();
+  fillRect.pivot = {1.f, 0.5f};
+  fillRect.sizeDelta = {kKnob.x * 0.5f, 0.f};
+  Image& knob = makeImage(world, travel, name + "Handle", {0.f, 0.5f}, {0.f, 0.f}, kKnob, style::kKnob);
+  knob.raycastTarget = false;
+  centre(knob.object());
+  slider.fillRect = &fillRect;
+  slider.handleRect = knob.getComponent<RectTransform>();
+  // The range before any value: a value is clamped against the range in force when it is set.
+  slider.minValue = min;
+  slider.maxValue = max;
+  slider.onValueChanged.addListener(std::move(changed));
+  return slider;
+}
+
+Toggle& menuToggle(World& world, SceneObject& parent, const std::string& name, const std::string& words,
+                   float height, std::function<void(bool)> changed) {
+  menuCaption(world, parent, name + "Caption", words, {kCaptionColumn, height});
+  Image& box = makeImage(world, parent, name, {kSwitchColumn, height}, {0.f, 0.f}, kBox, style::kControl);
+  centre(box.object());
+  auto& toggle = box.object().addComponent<Toggle>();
+  toggle.targetGraphic = &box;
+  Image& check = makeImage(world, box.object(), name + "Check", {0.5f, 0.5f}, {0.f, 0.f}, {26.f, 26.f}, style::kFill);
+  check.raycastTarget = false;
+  centre(check.object());
+  toggle.graphic = &check;
+  toggle.onValueChanged.addListener(std::move(changed));
+  return toggle;
+}
+
+MenuDialog menuDialog(World& world, SceneObject& parent, const std::string& name, glm::vec2 size,
+                      const std::string& title, float centreFromTop) {
+  SceneObject& root = makePanel(world, parent, name, style::kDim);
+  // A thin coloured edge round the box, then the box itself.
+  Image& edge = makeImage(world, root, name + "Borde", {0.5f, 1.f - centreFromTop / 720.f}, {0.f, 0.f},
+                          size + glm::vec2(6.f), style::kBoxEdge);
+  centre(edge.object());
+  Image& box = makeImage(world, edge.object(), name + "Caja", {0.5f, 0.5f}, {0.f, 0.f}, size, style::kBox);
+  centre(box.object());
+  const float titleFromTop = 52.f / size.y;
+  menuCaption(world, box.object(), name + "Titulo", title, {0.5f, 1.f - titleFromTop}, 40, style::kTitle);
+  return {root, box.object()};
+}
+
+QuitDialog menuQuitDialog(World& world, SceneObject& parent, const std::string& name, const std::string& siName,
+                          const std::string& noName, std::function<void()> si, std::function<void()> no) {
+  // The box spans 350-610 from the top, its buttons 534-598: under the start panel's SALIR (which
+  // ends at 533) and between the settings rows and the pause menu's bottom row.
+  constexpr glm::vec2 kSize{600.f, 260.f};
+  constexpr glm::vec2 kChoice{180.f, 64.f};
+  MenuDialog dialog = menuDialog(world, parent, name, kSize, "¿SALIR DEL JUEGO?", 480.f);
+  const float buttons = 1.f - 216.f / kSize.y;
+  Button& siButton = menuButton(world, dialog.box, siName, "SÍ", {0.3f, buttons}, kChoice, std::move(si));
+  Button& noButton = menuButton(world, dialog.box, noName, "NO", {0.7f, buttons}, kChoice, std::move(no));
+  return {dialog.root, siButton, noButton};
+}
+
+SettingsRows buildSettingsRows(World& world, SceneObject& panel, const SettingsRowsSpec& spec) {
+  SettingsRows rows;
+  rows.sound = &menuSlider(world, panel, spec.sliderSound, "EFECTOS", kRows[0], kVolumenMin, kVolumenMax,
+                           spec.changeVolumeSound);
+  rows.music = &menuSlider(world, panel, spec.sliderMusic, "MÚSICA", kRows[1], kVolumenMin, kVolumenMax,
+                           spec.changeVolumeMusic);
+  rows.sensivility = &menuSlider(world, panel, spec.sliderSensivility, "SENSIBILIDAD", kRows[2], kSensivilityMin,
+                                 kSensivilityMax, spec.changeSensivility);
+  rows.invertAxis = &menuToggle(world, panel, spec.toggleInvertAxis, "INVERTIR EJE", kRows[3], spec.changeInvert);
+  rows.autoApuntado =
+      &menuToggle(world, panel, spec.toggleAutoApuntado, "AUTOAPUNTADO", kRows[4], spec.changeAutoApuntado);
+
+  menuCaption(world, panel, "TextSonido", "SONIDO", {kCaptionColumn, kRows[5]});
+  rows.mute = &menuButton(world, panel, spec.buttonMute, "", {kSwitchColumn, kRows[5]}, {52.f, 52.f}, spec.mute);
+  rows.mute->targetGraphic->color = style::kIcon;
+
+  // The layout's name between its two arrows; the owner shows only the one in force.
+  menuCaption(world, panel, "TextControl", "CONTROL", {kCaptionColumn, kRows[6]});
+  menuButton(world, panel, spec.buttonControlMen, "<", {kControlColumn - kArrowOffset, kRows[6]}, kArrow,
+             spec.controlMen);
+  menuButton(world, panel, spec.buttonControlMas, ">", {kControlColumn + kArrowOffset, kRows[6]}, kArrow,
+             spec.controlMas);
+  const glm::vec2 between{kControlColumn, kRows[6]};
+  rows.dual = &menuCaption(world, panel, spec.textDual, "CONTROL DUAL", between, kLayoutNameSize);
+  rows.staticJoystick = &menuCaption(world, panel, spec.textStaticJoystick, "JOYSTICK FIJO", between, kLayoutNameSize);
+  rows.dynamicJoystick =
+      &menuCaption(world, panel, spec.textDynamicJoystick, "JOYSTICK MÓVIL", between, kLayoutNameSize);
+  return rows;
+}
+
+}  // namespace asedio

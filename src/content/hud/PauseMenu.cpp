@@ -1,0 +1,159 @@
+// Building the pause menu on a 1280 x 720 canvas, and the settings object with the game's mixer.
+#include "content/hud/PauseMenu.h"
+
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "content/hud/MenuWidgets.h"
+#include "content/hud/UiBuild.h"
+#include "frontend/SettingGame.h"
+#include "match/GameManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/core/World.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace asedio {
+
+namespace {
+
+namespace names = pause_names;
+namespace style = menu_style;
+
+// Over the match: dark enough that the HUD's controls behind do not read as part of the menu.
+constexpr glm::vec4 kSheet{0.f, 0.f, 0.f, 0.88f};
+constexpr glm::vec2 kBottomButton{260.f, 64.f};
+// The bottom row: CONTINUAR, MENÚ, SALIR centred on these, 60 units apart.
+constexpr float kBottomHeight = 72.f / 720.f;
+
+// The hub's handlers go through a Ref: a control pressed after the match is gone does nothing.
+std::function<void()> call(GameManager& hub, void (GameManager::*operation)()) {
+  Ref<GameManager> target = &hub;
+  return [target, operation] {
+    if (GameManager* h = target.get()) (h->*operation)();
+  };
+}
+
+template <class Value>
+std::function<void(Value)> call(GameManager& hub, void (GameManager::*operation)(Value)) {
+  Ref<GameManager> target = &hub;
+  return [target, operation](Value value) {
+    if (GameManager* h = target.get()) (h->*operation)(value);
+  };
+}
+
+std::shared_ptr<const Sprite> soundSprite(const char* name) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = name;
+  sprite->texture = name;
+  return sprite;
+}
+
+// The confirmation sits inside the menu panel, above its controls, so it blocks them while shown.
+SceneObject& buildQuitConfirmation(World& world, SceneObject& menu, GameManager& hub) {
+  QuitDialog dialog = menuQuitDialog(world, menu, names::kHudMensajeQuit, names::kButtonSalirSi, names::kButtonSalirNo,
+                                     call(hub, &GameManager::ExitAplication),
+                                     call(hub, &GameManager::DesactivaMensajeQuit));
+  dialog.root.setActive(false);
+  return dialog.root;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioMixer> makeGameMixer() {
+  std::shared_ptr<AudioMixer> mixer = AudioMixer::create("GameMixer");
+  auto fx = mixer->addGroup(names::kGroupFx);
+  auto music = mixer->addGroup(names::kGroupMusic);
+  mixer->exposeParameter("VolumenMaster", mixer->master());
+  mixer->exposeParameter("VolumenFx", fx);
+  mixer->exposeParameter("VolumenMusic", music);
+  return mixer;
+}
+
+std::shared_ptr<AudioMixer> addSettingsObject(World& world) {
+  // One mixer for the whole run: the live settings keep theirs across scene loads.
+  SettingGame* live = SettingGame::instanceSetting.get();
+  std::shared_ptr<AudioMixer> mixer = live && live->mixer ? live->mixer : makeGameMixer();
+  // Loading may set the master level at creation, so the mixer must be in place first.
+  World::BuildScope scope(world);
+  world.createObject(names::kSettingGame).addComponent<SettingGame>().mixer = mixer;
+  return mixer;
+}
+
+SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
+  // The pause control pauses through the hub and shows the menu. It has a canvas of its own under
+  // the HUD's, so every panel there (shops, results, the menu itself) covers it and takes its clicks.
+  SceneObject& below = makeCanvas(world, names::kCanvasPausa, -1);
+  // Top centre: the top right corner is where the shops put their close control.
+  Button& pausa = menuButton(world, below, names::kButtonPausa, "II", {0.5f, 0.95f}, {64.f, 64.f},
+                             call(hub, &GameManager::PauseGame));
+  Ref<GameManager> target = &hub;
+  pausa.onClick.addListener([target] {
+    GameManager* h = target.get();
+    if (h && h->hudPaused) h->hudPaused->setActive(true);
+  });
+
+  SceneObject& menu = makePanel(world, hud, names::kHudPaused, kSheet);
+  menuCaption(world, menu, "TextPausa", "PAUSA", {0.5f, 0.92f}, 48, style::kTitle);
+
+  SettingsRowsSpec spec{
+      .sliderSound = names::kSliderSound,
+      .sliderMusic = names::kSliderMusic,
+      .sliderSensivility = names::kSliderSensivility,
+      .toggleInvertAxis = names::kToggleInvertAxis,
+      .toggleAutoApuntado = names::kToggleAutoApuntado,
+      .buttonMute = names::kButtonMute,
+      .buttonControlMen = names::kButtonControlMen,
+      .buttonControlMas = names::kButtonControlMas,
+      .textDual = names::kTextDual,
+      .textStaticJoystick = names::kTextStatickJoystick,
+      .textDynamicJoystick = names::kTextDynamicJoystick,
+      .changeVolumeSound = call(hub, &GameManager::ChangeVolumeSoun),
+      .changeVolumeMusic = call(hub, &GameManager::ChangeVolumeMusic),
+      .changeSensivility = call(hub, &GameManager::ChangeSensivility),
+      .changeInvert = call(hub, &GameManager::ChangeInvert),
+      .changeAutoApuntado = call(hub, &GameManager::ChangeAutoApuntado),
+      .mute = call(hub, &GameManager::MuteAll),
+      .controlMen = call(hub, &GameManager::ChangeControlMen),
+      .controlMas = call(hub, &GameManager::ChangeControlMas),
+  };
+  const SettingsRows rows = buildSettingsRows(world, menu, spec);
+  hub.soundSi = soundSprite("icon_sound_on");
+  hub.soundNo = soundSprite("icon_sound_off");
+  rows.mute->targetGraphic->sprite = hub.soundSi;
+  // The hub shows and hides the layout names by their objects.
+  rows.staticJoystick->object().setActive(false);
+  rows.dynamicJoystick->object().setActive(false);
+
+  menuButton(world, menu, names::kButtonContinuar, "CONTINUAR", {0.25f, kBottomHeight}, kBottomButton,
+             call(hub, &GameManager::ExitPauseMenu));
+  menuButton(world, menu, names::kButtonMenu, "MENÚ", {0.5f, kBottomHeight}, kBottomButton,
+             call(hub, &GameManager::VuelveAlInicio));
+  menuButton(world, menu, names::kButtonSalir, "SALIR", {0.75f, kBottomHeight}, kBottomButton,
+             call(hub, &GameManager::ActivaMensajeQuit));
+
+  SceneObject& quit = buildQuitConfirmation(world, menu, hub);
+  menu.setActive(false);
+
+  hub.hudPaused = &menu;
+  hub.hudMensajeQuit = &quit;
+  hub.buttonMute = rows.mute;
+  hub.invertAxis = rows.invertAxis;
+  hub.autoApuntado = rows.autoApuntado;
+  hub.sliderSound = rows.sound;
+  hub.sliderMusic = rows.music;
+  hub.sliderSensivility = rows.sensivility;
+  hub.textDual = &rows.dual->object();
+  hub.TextStatickJoystick = &rows.staticJoystick->object();
+  hub.TextDynamicJoystick = &rows.dynamicJoystick->object();
+  return menu;
+}
+
+}  // namespace asedio

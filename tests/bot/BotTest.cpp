@@ -1,0 +1,90 @@
+// The bot plays a real map through the player's inputs: it clears waves, and the same seed plays the
+// same match.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "bot/Bot.h"
+#include "app/HeadlessRun.h"
+#include "content/GameScenes.h"
+#include "match/GameManager.h"
+#include "platform/core/World.h"
+#include "player/ManagerWepaons.h"
+
+namespace asedio {
+namespace {
+
+Options botOptions(double seconds) {
+  Options options;
+  options.headless = true;
+  options.bot = true;
+  options.seed = 7;
+  options.maxGameSeconds = seconds;
+  // One folder per test: ctest runs these side by side.
+  options.dataDir = (std::filesystem::temp_directory_path() /
+                     (std::string("asedio-bot-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
+                        .string();
+  return options;
+}
+
+TEST(Bot, ClearsTheFirstWaveOnEveryMap) {
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  for (const char* map : {"Pueblo", "Cuartel", "Cloacas"}) {
+    Options options = botOptions(300.0);
+    options.map = map;
+    MatchReport report = runHeadless(options, *maps);
+    EXPECT_GE(report.waves, 2) << map;
+    EXPECT_GE(report.kills, 20) << map;
+    EXPECT_EQ(report.score, 200 * report.kills + 5000 * (report.waves - 1)) << map;
+  }
+  std::filesystem::remove_all(botOptions(0).dataDir);
+}
+
+TEST(Bot, TheSameSeedPlaysTheSameMatch) {
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  Options options = botOptions(120.0);
+  std::string first = reportJson(runHeadless(options, *maps));
+  std::filesystem::remove_all(options.dataDir);
+  std::string second = reportJson(runHeadless(options, *maps));
+  EXPECT_EQ(first, second);
+  std::filesystem::remove_all(options.dataDir);
+}
+
+// Ten minutes of play on the barracks: the bot looks at the pause menu once, goes shopping, watches
+// the money video and draws a special weapon at the black market, all by tapping the controls.
+TEST(Bot, ShopsWatchesVideosAndVisitsTheBlackMarket) {
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  WorldConfig config;
+  config.seed = 3;
+  config.dataDir = std::filesystem::temp_directory_path() / "asedio-bot-errands";
+  std::filesystem::remove_all(config.dataDir);
+  {
+    World world(config);
+    registerGameScenes(world, *maps);
+    world.loadSceneNow(kSceneCuartel);
+    Bot& bot = world.system<Bot>();
+    bool heldSpecial = false;
+    for (int i = 0; i < 60 * 600; ++i) {
+      world.step();
+      auto* weapons = world.findFirst<ManagerWepaons>(true);
+      if (weapons && weapons->GetArmaJugador() && weapons->GetArmaJugador()->EsEspecial) heldSpecial = true;
+    }
+    EXPECT_EQ(bot.pauseVisits(), 1);
+    EXPECT_FALSE(world.findFirst<GameManager>(true)->IsPausedGame()) << "it went back to the match";
+    EXPECT_GE(bot.shopVisits(), 1);
+    EXPECT_GE(bot.videosWatched(), 1);
+    EXPECT_GE(bot.blackMarketVisits(), 1);
+    EXPECT_TRUE(heldSpecial) << "the black market's draw handed over a special weapon";
+    EXPECT_GT(world.findFirst<GameManager>(true)->GetDeadsZombi(), 20);
+  }
+  std::filesystem::remove_all(config.dataDir);
+}
+
+}  // namespace
+}  // namespace asedio
