@@ -183,12 +183,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   asedio::PrefsStore store = asedio::PrefsStore::open(dir, log);
   // Either the file as a whole was moved aside (one line), or each row the store could not take was
   // named on a line of its own and everything else loaded.
+  // Told apart by how a line starts: the rest quotes stored keys, which may hold any words at all.
+  const std::string named = "prefs: '" + (dir / "prefs.db").string() + "'";
   bool movedAside = false;
   std::size_t refusedRows = 0;
   for (const asedio::LogLine& line : capture.lines()) {
     if (line.text.find('\n') != std::string::npos) fail("a log line spans lines", line.text);
-    movedAside |= line.text.find("moved it to") != std::string::npos;
-    refusedRows += line.text.find("refused one row") != std::string::npos;
+    movedAside |= line.text.starts_with(named + " cannot be read (");
+    refusedRows += line.text.starts_with(named + ": refused one row (");
   }
   if (movedAside && capture.lines().size() > 1) fail("moving the file aside logged more than one line", capture.lines()[1].text);
   if (!movedAside && refusedRows != capture.lines().size()) fail("opening logged something else", capture.lines()[0].text);
