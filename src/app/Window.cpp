@@ -11,9 +11,17 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::open(const std::string& title, int width, int height, bool fullscreen, std::string& error) {
+#ifdef __EMSCRIPTEN__
+  // The browser build draws through WebGL 2, which SDL offers as an OpenGL ES 3.0 context.
+  constexpr int kMinor = 0, kProfile = SDL_GL_CONTEXT_PROFILE_ES, kNeeded = 30;
+  constexpr const char* kNeededName = "WebGL 2";
+#else
+  constexpr int kMinor = 3, kProfile = SDL_GL_CONTEXT_PROFILE_CORE, kNeeded = 33;
+  constexpr const char* kNeededName = "OpenGL 3.3";
+#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, kMinor);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -29,8 +37,8 @@ bool GameWindow::open(const std::string& title, int width, int height, bool full
     return false;
   }
   SDL_GL_MakeCurrent(window_, context_);
-  if (epoxy_gl_version() < 33) {
-    error = "OpenGL 3.3 is needed, the driver gives " + std::to_string(epoxy_gl_version() / 10) + "." +
+  if (epoxy_gl_version() < kNeeded) {
+    error = std::string(kNeededName) + " is needed, the driver gives " + std::to_string(epoxy_gl_version() / 10) + "." +
             std::to_string(epoxy_gl_version() % 10);
     return false;
   }

@@ -10,9 +10,10 @@
 // next frame's sequence pass. A sequence ends with its component (removed, or its object hidden).
 #pragma once
 
-#include <coroutine>
 #include <exception>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace asedio {
 
