@@ -1,0 +1,112 @@
+# The browser build (emcc, WebAssembly + WebGL 2): the same libraries and sources as the desktop
+# build, with the dependencies cmake/web/deps.sh built into the user's cache, and the page around it.
+if(NOT ASEDIO_WEB_DEPS)
+  message(FATAL_ERROR "the browser build needs -DASEDIO_WEB_DEPS=<cache>/web-deps.cmake (scripts/web writes it)")
+endif()
+include(${ASEDIO_WEB_DEPS})
+
+# Exceptions are caught by the map and input-script readers, so they must work in WebAssembly too.
+set(ASEDIO_WEB_FLAGS -fexceptions)
+# clang 14 takes coroutines from <experimental/coroutine> (see platform/core/Coroutine.h) and warns
+# that it will stop doing so; this toolchain is fixed, so the warning tells nothing.
+add_compile_options(${ASEDIO_WEB_FLAGS} -Wno-deprecated-experimental-coroutine "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/web/include/WebCompat.h")
+add_link_options(${ASEDIO_WEB_FLAGS})
+
+# Header-only Debian packages, each through a folder of its own so no other system header leaks in.
+set(web_headers ${CMAKE_BINARY_DIR}/web-headers)
+file(MAKE_DIRECTORY ${web_headers})
+foreach(dir glm nlohmann CLI stb)
+  if(NOT EXISTS ${web_headers}/${dir})
+    file(CREATE_LINK /usr/include/${dir} ${web_headers}/${dir} SYMBOLIC)
+  endif()
+endforeach()
+
+function(web_interface name)
+  add_library(${name} INTERFACE IMPORTED)
+  cmake_parse_arguments(arg "" "" "INCLUDES;LIBS" ${ARGN})
+  if(arg_INCLUDES)
+    target_include_directories(${name} SYSTEM INTERFACE ${arg_INCLUDES})
+  endif()
+  if(arg_LIBS)
+    target_link_libraries(${name} INTERFACE ${arg_LIBS})
+  endif()
+endfunction()
+
+web_interface(web_headers INCLUDES ${web_headers} ${web_headers}/stb)
+web_interface(web_sdl2 INCLUDES ${ASEDIO_WEB_SDL2_PREFIX}/include/SDL2 LIBS ${ASEDIO_WEB_SDL2_PREFIX}/lib/libSDL2.a)
+set(bullet_lib ${ASEDIO_WEB_BULLET_PREFIX}/lib)
+web_interface(web_bullet INCLUDES ${ASEDIO_WEB_BULLET_PREFIX}/include/bullet
+              LIBS ${bullet_lib}/libBulletSoftBody.a ${bullet_lib}/libBulletDynamics.a
+                   ${bullet_lib}/libBulletCollision.a ${bullet_lib}/libLinearMath.a)
+web_interface(web_sqlite INCLUDES ${ASEDIO_WEB_SQLITE_PREFIX}/include LIBS ${ASEDIO_WEB_SQLITE_PREFIX}/lib/libsqlite3.a)
+set(recast_lib ${ASEDIO_WEB_RECAST_PREFIX}/lib)
+web_interface(web_recast INCLUDES ${ASEDIO_WEB_RECAST_PREFIX}/include/recastnavigation
+              LIBS ${recast_lib}/libDetourCrowd.a ${recast_lib}/libDetour.a ${recast_lib}/libRecast.a)
+# libepoxy's place is taken by a header over WebGL 2's own functions.
+web_interface(web_gl INCLUDES ${PROJECT_SOURCE_DIR}/cmake/web/include)
+
+set(src ${PROJECT_SOURCE_DIR}/src)
+asedio_library(asedio_platform ${src}/platform/*.cpp)
+target_link_libraries(asedio_platform PUBLIC web_headers web_sqlite web_bullet web_recast)
+
+asedio_library(asedio_game ${src}/match/*.cpp ${src}/horde/*.cpp ${src}/player/*.cpp ${src}/shops/*.cpp
+               ${src}/frontend/*.cpp ${src}/services/*.cpp)
+target_link_libraries(asedio_game PUBLIC asedio_platform)
+
+set(content_deps asedio_game)
+if(EXISTS ${src}/assets)
+  asedio_library(asedio_assets ${src}/assets/*.cpp)
+  target_link_libraries(asedio_assets PUBLIC asedio_platform)
+  list(APPEND content_deps asedio_assets)
+endif()
+
+asedio_library(asedio_content ${src}/content/*.cpp)
+target_link_libraries(asedio_content PUBLIC ${content_deps})
+# The maps are packed into the page's file system at /assets/maps.
+target_compile_definitions(asedio_content PRIVATE ASEDIO_SOURCE_DIR="/")
+
+set(render_deps asedio_content)
+if(EXISTS ${src}/bot)
+  asedio_library(asedio_bot ${src}/bot/*.cpp)
+  target_link_libraries(asedio_bot PUBLIC asedio_content)
+  list(APPEND render_deps asedio_bot)
+endif()
+
+asedio_library(asedio_render ${src}/render/*.cpp)
+target_link_libraries(asedio_render PUBLIC ${render_deps} web_sdl2 web_gl)
+
+# The window build's glue as it is, and the browser's own run in app/web. The page has no command
+# line, no headless or scripted runs and no process signals, so those parts stay out.
+file(GLOB app_sources CONFIGURE_DEPENDS ${src}/app/*.cpp ${src}/app/web/*.cpp)
+foreach(desktop_only main CommandLine WindowRun HeadlessRun InputScript StopSignals Report)
+  list(REMOVE_ITEM app_sources ${src}/app/${desktop_only}.cpp)
+endforeach()
+add_executable(asedio ${app_sources})
+# EM_ASM's JavaScript names its arguments $0, $1...
+target_compile_options(asedio PRIVATE ${ASEDIO_WARNINGS} -Wno-dollar-in-identifier-extension)
+target_include_directories(asedio PRIVATE ${src})
+target_link_libraries(asedio PRIVATE asedio_render)
+target_compile_definitions(asedio PRIVATE ASEDIO_VERSION="${PROJECT_VERSION}")
+
+# The page: index.html around asedio.js / asedio.wasm / asedio.data in one folder, served as is.
+set(site ${CMAKE_BINARY_DIR}/site)
+set_target_properties(asedio PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site} SUFFIX ".js")
+set(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+target_link_options(asedio PRIVATE
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0
+
+  # SDL's own JavaScript (audio start-up, its callbacks) calls these runtime helpers.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/runtime-helpers.json
+  -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
+  -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
+  -lidbfs.js
+  "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/maps@/assets/maps"
+  "SHELL:--preload-file ${font}@${font}")
+set_property(TARGET asedio APPEND PROPERTY LINK_DEPENDS ${font})
+file(GLOB web_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/page/*)
+foreach(page ${web_pages})
+  get_filename_component(page_name ${page} NAME)
+  configure_file(${page} ${site}/${page_name} COPYONLY)
+endforeach()

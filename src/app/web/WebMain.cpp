@@ -1,0 +1,60 @@
+// The browser build's entry point: read the maps, bring the data folder back from the browser's
+// storage, then hand the game to the page's frame callback.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <emscripten.h>
+
+#include "app/web/WebPage.h"
+#include "app/web/WebRun.h"
+#include "app/web/WebStorage.h"
+#include "app/CommandLine.h"
+#include "content/GameScenes.h"
+
+namespace {
+
+// The page's one game: it lives as long as the page does.
+std::optional<asedio::GameMaps> maps;
+std::unique_ptr<asedio::WebStorage> storage;
+std::unique_ptr<asedio::WebRun> run;
+
+void frame(void*) { run->frame(); }
+
+void startGame(bool storageOk) {
+  if (!storageOk) std::fprintf(stderr, "asedio: playing with an empty data folder this time\n");
+  run = std::make_unique<asedio::WebRun>(*maps, *storage);
+  std::string error;
+  if (!run->start(error)) {
+    asedio::pageFatal(error);
+    return;
+  }
+  // 0 frames a second: the browser's own display rate (requestAnimationFrame).
+  emscripten_set_main_loop_arg(&frame, nullptr, 0, 0);
+}
+
+}  // namespace
+
+namespace asedio {
+
+// The page's data folder: an IDBFS mount (see WebStorage), the same for every visit.
+std::string defaultDataDir() { return "/data"; }
+
+}  // namespace asedio
+
+extern "C" EMSCRIPTEN_KEEPALIVE void asedio_page_hidden() {
+  if (storage) storage->sync();
+}
+
+int main() {
+  std::string mapError;
+  maps = asedio::loadGameMaps(mapError);
+  if (!maps) {
+    asedio::pageFatal(mapError);
+    return 2;
+  }
+  storage = std::make_unique<asedio::WebStorage>(asedio::defaultDataDir());
+  storage->load(&startGame);
+  return 0;
+}

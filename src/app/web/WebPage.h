@@ -1,0 +1,30 @@
+// WebPage: what the game asks of the page around its canvas (cmake/web/page/index.html): its size,
+// whether it is a touch screen, new tabs, downloads, full screen and short messages.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <SDL.h>
+
+namespace asedio {
+
+// The page's size in CSS pixels, which the canvas fills.
+void pageCanvasSize(int& width, int& height);
+// Keeps the SDL window (the canvas) as large as the page, following rotations and resizes.
+void pageFitCanvas(SDL_Window* window);
+// True on a phone or tablet: the game's touch layouts apply.
+bool pageHasTouch();
+// Opens `url` in a new tab, away from the game's page.
+bool pageOpenTab(const std::string& url);
+// Offers the file (a PNG in the page's file system) as a download under its own name.
+void pageOfferDownload(const std::filesystem::path& file);
+void pageToggleFullscreen();
+// A message over the game for a few seconds.
+void pageNotice(const std::string& text);
+// Marks the first drawn frame (the page hides its loading line; tests wait for it).
+void pageFirstFrame();
+// The game cannot run: the page shows why.
+void pageFatal(const std::string& text);
+
+}  // namespace asedio

@@ -1,0 +1,69 @@
+// What the page's tests may ask the running game: where a named element is on the page, the text
+// a label shows, the scene loaded. Read-only; nothing here changes the game.
+#include <emscripten.h>
+
+#include "app/web/WebRun.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace {
+
+asedio::SceneObject* shown(const char* name) {
+  asedio::World* world = asedio::WebRun::currentWorld();
+  if (!world || !name) return nullptr;
+  asedio::SceneObject* object = world->findObject(name);
+  return object && object->activeInHierarchy() ? object : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The element's centre in CSS pixels from the page's top left, into asedioPage.located ([x, y] or
+// null when no such element is shown). 1 when found.
+EMSCRIPTEN_KEEPALIVE int asedio_locate(const char* name) {
+  asedio::SceneObject* object = shown(name);
+  asedio::RectTransform* rect = object ? object->getComponent<asedio::RectTransform>() : nullptr;
+  if (!rect) {
+    EM_ASM({ window.asedioPage.located = null; });
+    return 0;
+  }
+  const glm::vec2 centre = rect->worldRect().center() * rect->scaleFactor();
+  // Screen pixels have their origin at the bottom left; the page's CSS pixels at the top left.
+  EM_ASM(
+      {
+        var canvas = Module.canvas;
+        var sx = canvas.clientWidth / canvas.width;
+        var sy = canvas.clientHeight / canvas.height;
+        // (No commas outside brackets: EM_ASM is a macro.)
+        var at = [];
+        at.push($0 * sx);
+        at.push((canvas.height - $1) * sy);
+        window.asedioPage.located = at;
+      },
+      centre.x, centre.y);
+  return 1;
+}
+
+// The text of the named label into asedioPage.text (null when no such label is drawn: missing,
+// hidden, or its text switched off).
+EMSCRIPTEN_KEEPALIVE int asedio_text(const char* name) {
+  asedio::SceneObject* object = shown(name);
+  asedio::Text* text = object ? object->getComponent<asedio::Text>() : nullptr;
+  if (!text || !text->enabled()) {
+    EM_ASM({ window.asedioPage.text = null; });
+    return 0;
+  }
+  EM_ASM({ window.asedioPage.text = UTF8ToString($0); }, text->text.c_str());
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int asedio_scene() {
+  asedio::World* world = asedio::WebRun::currentWorld();
+  return world ? world->loadedSceneIndex() : -1;
+}
+
+}  // extern "C"

@@ -1,0 +1,153 @@
+// The browser's frame: events, a World::step on real time, drawing, screenshots as downloads, saves
+// written back to the browser's storage.
+#include "app/web/WebRun.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include "app/GameWorld.h"
+#include "app/Screenshot.h"
+#include "app/SdlInput.h"
+#include "app/web/WebPage.h"
+#include "app/web/WebStorage.h"
+#include "content/GameScenes.h"
+#include "content/hud/CaptureNotice.h"
+#include "content/hud/ControlScheme.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/core/ScreenCapture.h"
+#include "platform/core/UrlOpener.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/UiSystem.h"
+#include "render/GameRenderer.h"
+
+namespace asedio {
+
+namespace {
+
+// Real seconds one frame may count for: a tab in the background gets no frames, and coming back
+// must not replay the time it was away.
+constexpr double kLongestFrame = 0.25;
+constexpr double kShortestFrame = 1e-4;
+
+World* current = nullptr;
+
+}  // namespace
+
+World* WebRun::currentWorld() { return current; }
+
+WebRun::WebRun(const GameMaps& maps, WebStorage& storage) : maps_(maps), storage_(storage) {}
+
+WebRun::~WebRun() { end(); }
+
+bool WebRun::start(std::string& error) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    error = std::string("cannot start SDL: ") + SDL_GetError();
+    return false;
+  }
+  int cssWidth = 1280, cssHeight = 720;
+  pageCanvasSize(cssWidth, cssHeight);
+  if (!window_.open("asedio", cssWidth, cssHeight, false, error)) return false;
+  touch_ = pageHasTouch();
+  begin(kSceneConsent);
+  return true;
+}
+
+void WebRun::begin(int scene) {
+  Options options;
+  options.dataDir = storage_.folder().string();
+  world_ = std::make_unique<World>(worldConfigFor(options, /*headless=*/false));
+  prepareGameWorld(*world_, maps_);
+  World& world = *world_;
+  current = world_.get();
+  storage_.setLogger([&world](const std::string& line) { world.log().error(line); });
+
+  renderer_ = std::make_unique<GameRenderer>();
+  if (!renderer_->valid()) pageFatal("the renderer's shaders do not build on this browser's WebGL 2");
+  input_ = std::make_unique<SdlInput>(world, window_, false);
+  // A touch screen plays with the touch layouts of the settings; a mouse and keyboard without them.
+  setPlaysByTouch(world, touch_);
+
+  world.system<UrlOpener>().setLauncher([](const std::vector<std::string>& argv) {
+    // The opener has checked the address (http or https only); the last argument is the address.
+    return !argv.empty() && pageOpenTab(argv.back());
+  });
+  ScreenCapture& capture = world.system<ScreenCapture>();
+  capture.setWriter(reportingCaptureOutcome(world, [this](const std::filesystem::path& file) {
+    if (!writeFramebufferPng(file, width_, height_)) return false;
+    pageOfferDownload(file);
+    storage_.sync();
+    return true;
+  }));
+  std::string audioError;
+  if (!sound_.open(world.system<AudioSystem>(), audioError)) world.log().info(audioError + "; playing without sound");
+
+  window_.drawableSize(width_, height_);
+  world.system<UiSystem>().setScreenSize(static_cast<float>(std::max(width_, 1)), static_cast<float>(std::max(height_, 1)));
+  world.loadSceneNow(scene);
+  last_ = emscripten_get_now() / 1000.0;
+}
+
+void WebRun::end() {
+  storage_.setLogger({});
+  sound_.close();
+  input_.reset();
+  current = nullptr;
+  // The world's end is the run's exit save; the renderer's meshes belong to that world's objects.
+  world_.reset();
+  renderer_.reset();
+  storage_.sync();
+}
+
+void WebRun::frame() {
+  World& world = *world_;
+  const double now = emscripten_get_now() / 1000.0;
+  const float dt = static_cast<float>(std::clamp(now - last_, kShortestFrame, kLongestFrame));
+  last_ = now;
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (input_->handle(event)) {
+      case SdlInput::Command::ToggleFullscreen: pageToggleFullscreen(); break;
+      case SdlInput::Command::Quit:  // the tab closing: the page's own unload handler writes back
+      case SdlInput::Command::ToggleReadout:
+      case SdlInput::Command::None: break;
+    }
+  }
+  pageFitCanvas(window_.sdl());
+  window_.drawableSize(width_, height_);
+  if (width_ > 0 && height_ > 0) world.system<UiSystem>().setScreenSize(static_cast<float>(width_), static_cast<float>(height_));
+  input_->updatePointerMode();
+
+  ScreenCapture& capture = world.system<ScreenCapture>();
+  const std::size_t requestsBefore = capture.requested().size();
+  world.step(dt);
+  if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore) {
+    const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount());
+    if (file.empty()) world.log().error("screenshot: no free name left in " + (world.config().dataDir / "screenshots").string());
+    else capture.request(file);
+  }
+  renderer_->drawFrame(world, width_, height_);
+  capture.writePending();
+  storage_.watch();
+  if (firstFrame_) {
+    firstFrame_ = false;
+    pageFirstFrame();
+  }
+
+  if (world.quitRequested()) {
+    // A page cannot close itself: the run ends as it would on the desktop and the menu comes back.
+    end();
+    begin(kSceneMenu);
+    pageNotice("Partida guardada. Para salir, cierra la pestaña.");
+  }
+}
+
+}  // namespace asedio

@@ -1,0 +1,56 @@
+// WebRun: the game in a browser page. The browser's frame callback drives it — one `frame()` is one
+// World::step on real time, drawn into the page's WebGL 2 canvas — so nothing ever blocks the page.
+//
+// Outside effects the page's way: the privacy policy opens in a new tab, a screenshot is offered as
+// a PNG download (and kept in the data folder under the same never-overwrite name), and "quit" ends
+// the run as on the desktop (its exit save included) and starts a new one at the main menu with a
+// short message, since a page cannot close itself.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/Window.h"
+#include "app/SdlAudio.h"
+
+namespace asedio {
+
+class GameRenderer;
+class SdlInput;
+class WebStorage;
+class World;
+struct GameMaps;
+
+class WebRun {
+ public:
+  WebRun(const GameMaps& maps, WebStorage& storage);
+  ~WebRun();
+  WebRun(const WebRun&) = delete;
+  WebRun& operator=(const WebRun&) = delete;
+
+  // Opens the canvas's GL context and the first scene. False with `error` set when WebGL 2 is missing.
+  bool start(std::string& error);
+  void frame();
+  // The world of the page's run, for the page's own questions (WebProbe); null between runs.
+  static World* currentWorld();
+
+ private:
+  // A fresh world (and the renderer, input and sound that belong to it) at `scene`.
+  void begin(int scene);
+  void end();
+
+  const GameMaps& maps_;
+  WebStorage& storage_;
+  GameWindow window_;
+  SdlAudio sound_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<GameRenderer> renderer_;
+  std::unique_ptr<SdlInput> input_;
+  bool touch_ = false;
+  int width_ = 1;
+  int height_ = 1;
+  double last_ = 0.0;
+  bool firstFrame_ = true;
+};
+
+}  // namespace asedio

@@ -1,0 +1,191 @@
+#!/usr/bin/env python3
+"""The browser build played in headless Chromium on a phone-sized landscape screen, by touch:
+consent -> menu -> a changed setting -> Pueblo, where the stick moves and firing spends ammunition;
+then a reload, which skips the consent notice and keeps the setting; then quitting from the menu.
+
+browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
+are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
+"""
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser  # noqa: E402
+from png import colour_count  # noqa: E402
+
+PHONE = (844, 390)
+FIRST_FRAME_BUDGET_MS = 3000
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, what):
+    if not condition:
+        raise Failure(what)
+    print(f"ok: {what}", flush=True)
+
+
+def serve(site):
+    here = os.path.dirname(os.path.abspath(__file__))
+    server = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "cmake", "web", "serve.py"), site, "0"],
+                              stdout=subprocess.PIPE, text=True)
+    line = server.stdout.readline()
+    return server, line.strip().split()[-1]
+
+
+class Game:
+    def __init__(self, page):
+        self.page = page
+
+    def scene(self):
+        return self.page.eval("Module.ccall('asedio_scene', 'number', [], [])")
+
+    def locate(self, name):
+        return self.page.eval(f"Module.ccall('asedio_locate', 'number', ['string'], ['{name}']) ? asedioPage.located : null")
+
+    def text(self, name):
+        return self.page.eval(f"Module.ccall('asedio_text', 'number', ['string'], ['{name}']) ? asedioPage.text : null")
+
+    def wait_scene(self, index, timeout=60):
+        self.page.wait_for(f"window.Module && Module.calledRun && Module.ccall('asedio_scene', 'number', [], []) == {index}",
+                           timeout=timeout)
+
+    def wait_shown(self, name, timeout=30):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            at = self.locate(name)
+            if at:
+                return at
+            self.page.pump(0.1)
+        raise Failure(f"{name} never showed")
+
+    def tap(self, name):
+        x, y = self.wait_shown(name)
+        self.page.tap(x, y)
+        self.page.pump(0.3)
+
+    def shown_layout(self):
+        for name in ("TextStaticJoystick", "TextDynamicJoystick", "TextDual"):
+            if self.text(name) is not None:
+                return name
+        return None
+
+
+def load(page, url):
+    page.send("Page.navigate", url=url)
+    page.wait_for("window.asedioPage && asedioPage.firstFrameAt > 0", timeout=60)
+    return page.eval("asedioPage.firstFrameAt")
+
+
+def main():
+    site, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    server, url = serve(site)
+    browser = Browser()
+    timings = {}
+    try:
+        page = browser.open_page()
+        page.phone(*PHONE)
+        game = Game(page)
+
+        timings["first_frame_ms"] = load(page, url)
+        game.wait_scene(0)
+        page.pump(0.5)
+        shot = page.screenshot(os.path.join(out, "consent.png"))
+        check(timings["first_frame_ms"] <= FIRST_FRAME_BUDGET_MS,
+              f"first frame {timings['first_frame_ms']:.0f} ms after the page started loading")
+        check(colour_count(open(shot, "rb").read()) >= 4, "the consent notice is drawn (not a flat fill)")
+        check(page.eval("document.getElementById('turn').offsetParent === null"), "no turn-your-phone notice in landscape")
+
+        game.tap("BotonAceptaPrivacidad")
+        game.wait_scene(1)
+        page.pump(0.5)
+        page.screenshot(os.path.join(out, "menu.png"))
+        check(True, "consent accepted by touch: the menu is up")
+
+        game.tap("BotonAjustes")
+        before = game.shown_layout()
+        # The layouts run from one end to the other: step whichever way is open.
+        game.tap("ButtonControlMas")
+        after = game.shown_layout()
+        if after == before:
+            game.tap("ButtonControlMen")
+            after = game.shown_layout()
+        page.screenshot(os.path.join(out, "settings.png"))
+        check(before and after and before != after, f"touch layout changed in the settings ({before} -> {after})")
+        game.tap("BotonCerrarSettings")
+
+        page.pump(0.5)
+        if game.locate("BotonJugar"):  # the settings close onto the map choice or the start panel
+            game.tap("BotonJugar")
+        game.tap("BotonPueblo")
+        game.wait_scene(2, timeout=90)
+        ammo_before = None
+        deadline = time.time() + 30
+        while ammo_before is None and time.time() < deadline:
+            ammo_before = game.text("TextMunicionArma")
+            page.pump(0.2)
+        check(ammo_before is not None, f"the match's HUD shows the ammunition ({ammo_before})")
+        page.pump(1.0)
+
+        # The stick: a thumb on the left half, dragged right; the fire button held on the right.
+        stick_name = {"TextDynamicJoystick": "JoystickMovilStick", "TextStaticJoystick": "JoystickFijoStick"}.get(after)
+        w, h = PHONE
+        thumb = game.locate("JoystickFijo") if stick_name == "JoystickFijoStick" else [w * 0.2, h * 0.7]
+        fire = game.wait_shown("BotonDisparo")
+        page.touch("touchStart", [tuple(thumb)])
+        page.pump(0.2)
+        moved_from = game.locate(stick_name) if stick_name else None
+        page.touch("touchMove", [(thumb[0] + 40, thumb[1] - 10)])
+        page.pump(0.3)
+        moved_to = game.locate(stick_name) if stick_name else None
+        page.touch("touchMove", [(thumb[0] + 40, thumb[1] - 10), tuple(fire)])
+        page.pump(1.5)
+        page.screenshot(os.path.join(out, "match.png"))
+        page.touch("touchEnd", [])
+        page.pump(0.3)
+        ammo_after = game.text("TextMunicionArma")
+        if stick_name:
+            check(moved_from and moved_to and abs(moved_to[0] - moved_from[0]) > 5,
+                  f"the touch stick follows the thumb ({moved_from} -> {moved_to})")
+        check(ammo_after != ammo_before, f"firing by touch spends ammunition ({ammo_before} -> {ammo_after})")
+        shot = open(os.path.join(out, "match.png"), "rb").read()
+        check(colour_count(shot, box=(0, 0, w, h)) >= 24, "the match shows the scene (many colours)")
+
+        # A reload keeps what was saved: no consent notice, the same touch layout.
+        timings["reload_first_frame_ms"] = load(page, url)
+        game.wait_scene(1, timeout=30)
+        check(True, "after a reload the consent notice is skipped")
+        game.tap("BotonAjustes")
+        check(game.shown_layout() == after, f"after a reload the touch layout is still {after}")
+        game.tap("BotonCerrarSettings")
+
+        # A page cannot close itself: quitting comes back to the menu with a message.
+        game.tap("BotonSalir")
+        game.tap("BotonSalirSi")
+        page.pump(1.0)
+        check(game.scene() == 1, "quitting returns to the menu")
+        check("cierra la pestaña" in (page.eval("document.querySelector('#notice span').textContent") or ""),
+              "quitting shows how to leave")
+
+        errors = [text for level, text in page.console if level == "error"] + page.exceptions
+        check(not errors, "no console error" + ("" if not errors else f": {errors}"))
+    finally:
+        with open(os.path.join(out, "timings.json"), "w") as f:
+            json.dump(timings, f, indent=1)
+        browser.close()
+        server.terminate()
+    return 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except (Failure, TimeoutError) as e:
+        print(f"FAIL: {e}", file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,153 @@
+"""A headless Chromium driven over the DevTools protocol, for the browser build's tests."""
+import base64
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+import websocket
+
+
+class Browser:
+    """Starts the system's chromium headless with WebGL 2 on SwiftShader; one page to drive."""
+
+    def __init__(self, binary="chromium", profile=None):
+        self.profile = profile or tempfile.mkdtemp(prefix="asedio-chromium-")
+        self.owns_profile = profile is None
+        args = [binary, "--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+                "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+                "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
+                "--disable-renderer-backgrounding", "--remote-debugging-port=0",
+                f"--user-data-dir={self.profile}", "about:blank"]
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        deadline = time.time() + 30
+        while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
+            if time.time() > deadline or self.process.poll() is not None:
+                raise RuntimeError("chromium did not start its DevTools endpoint")
+            time.sleep(0.05)
+        with open(port_file) as f:
+            port = f.readline().strip()
+        self.port = int(port)
+        self.page = None
+
+    def open_page(self):
+        import urllib.request
+        with urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json/list") as r:
+            targets = json.load(r)
+        page = next(t for t in targets if t["type"] == "page")
+        self.page = Page(page["webSocketDebuggerUrl"])
+        return self.page
+
+    def close(self):
+        if self.page:
+            self.page.close()
+        self.process.terminate()
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+        if self.owns_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+
+class Page:
+    """One tab: commands, events, console messages and exceptions seen so far."""
+
+    def __init__(self, url):
+        self.ws = websocket.create_connection(url, timeout=60, suppress_origin=True)
+        self.next_id = 0
+        self.console = []  # (level, text)
+        self.exceptions = []
+        for domain in ("Page", "Runtime", "Log"):
+            self.send(f"{domain}.enable")
+
+    def close(self):
+        self.ws.close()
+
+    def _event(self, message):
+        method = message.get("method")
+        params = message.get("params", {})
+        if method == "Runtime.consoleAPICalled":
+            text = " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
+            self.console.append((params.get("type"), text))
+        elif method == "Runtime.exceptionThrown":
+            details = params.get("exceptionDetails", {})
+            self.exceptions.append(details.get("exception", {}).get("description") or details.get("text"))
+        elif method == "Log.entryAdded":
+            entry = params.get("entry", {})
+            self.console.append((entry.get("level"), entry.get("text")))
+
+    def send(self, method, **params):
+        self.next_id += 1
+        wanted = self.next_id
+        self.ws.send(json.dumps({"id": wanted, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.ws.recv())
+            if message.get("id") == wanted:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            self._event(message)
+
+    def pump(self, seconds):
+        """Reads events for `seconds` of wall time (the page runs meanwhile)."""
+        end = time.time() + seconds
+        while time.time() < end:
+            self.ws.settimeout(max(0.01, end - time.time()))
+            try:
+                self._event(json.loads(self.ws.recv()))
+            except websocket.WebSocketTimeoutException:
+                break
+        self.ws.settimeout(60)
+
+    def eval(self, expression):
+        result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"page script failed: {result['exceptionDetails']}")
+        return result.get("result", {}).get("value")
+
+    def wait_for(self, expression, timeout=30.0, step=0.1):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            value = self.eval(expression)
+            if value:
+                return value
+            self.pump(step)
+        raise TimeoutError(f"timed out waiting for {expression}")
+
+    def screenshot(self, path):
+        data = self.send("Page.captureScreenshot", format="png")["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))
+        return path
+
+    def phone(self, width, height):
+        """A phone held in landscape: that viewport, touch events, a coarse pointer."""
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=True,
+                  screenOrientation={"type": "landscapePrimary", "angle": 90})
+        self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+        self.send("Emulation.setEmitTouchEventsForMouse", enabled=False)
+
+    def desktop(self, width, height):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
+
+    def click(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+    def tap(self, x, y, hold=0.1):
+        self.touch("touchStart", [(x, y)])
+        self.pump(hold)
+        self.touch("touchEnd", [])
+
+    def touch(self, kind, points):
+        self.send("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+
+    def key(self, key, code, hold=0.1):
+        self.send("Input.dispatchKeyEvent", type="keyDown", key=key, code=code)
+        self.pump(hold)
+        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code)
