@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "content/MapCatalogue.h"
 #include "platform/core/EchoText.h"
 
 #ifndef ASEDIO_VERSION
@@ -73,14 +74,12 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   app.set_version_flag("--version", std::string("asedio ") + ASEDIO_VERSION);
 
   std::string report = "text";
-  app.add_option("--map", o.map, "Map to play: Pueblo, Cuartel, Cloacas, or a map file (FILE.json)")
+  app.add_option("--map", o.map, "Map to play: " + shippedMapList(", ") + ", or a map file (FILE.json)")
       ->check(CLI::Validator(
           [](std::string& v) -> std::string {
             if (v.size() > 5 && v.substr(v.size() - 5) == ".json") return {};
-            std::string lower;
-            for (char c : v) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-            if (lower == "pueblo" || lower == "cuartel" || lower == "cloacas") return {};
-            return quotedText(v) + " is not Pueblo, Cuartel, Cloacas or a .json map file";
+            if (canonicalMapName(v)) return {};
+            return quotedText(v) + " is not one of " + shippedMapList(", ") + " or a .json map file";
           },
           "MAP"));
   app.add_option("--data-dir", o.dataDir, "Folder for preferences, services, analytics and screenshots")
@@ -116,10 +115,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   }
   if (o.map && !isMapFile(*o.map)) {
     // Canonical spelling whatever case was typed.
-    static const std::map<std::string, std::string> names{{"pueblo", "Pueblo"}, {"cuartel", "Cuartel"}, {"cloacas", "Cloacas"}};
-    std::string lower;
-    for (char c : *o.map) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    o.map = names.at(lower);
+    o.map = *canonicalMapName(*o.map);
   }
   o.report = report == "json" ? ReportFormat::Json : ReportFormat::Text;
   return result;

@@ -36,7 +36,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   prepareGameWorld(world, maps);
 
   MatchReport report;
-  report.map = options.map.value_or("Pueblo");
+  report.map = options.map.value_or(kDefaultMap);
   report.seed = options.seed;
   if (std::optional<std::string> error = loadMatchScene(world, *sceneOfMap(report.map))) {
     report.error = *error;

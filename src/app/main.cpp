@@ -38,10 +38,7 @@ int main(int argc, char** argv) {
       return 2;
     }
     options.map = own.layout->nombreMapa;
-    asedio::MapLayout& slot = own.layout->nombreMapa == "Pueblo"    ? maps->pueblo
-                              : own.layout->nombreMapa == "Cuartel" ? maps->cuartel
-                                                                    : maps->cloacas;
-    slot = std::move(*own.layout);
+    *maps->of(own.layout->nombreMapa) = std::move(*own.layout);
   }
   std::optional<asedio::InputScript> script;
   if (!options.inputScript.empty()) {

@@ -10,51 +10,52 @@
 
 namespace asedio {
 
+MapLayout* GameMaps::of(std::string_view nombreMapa) {
+  const MapEntry* entry = findShippedMap(nombreMapa);
+  return entry ? &layouts[static_cast<std::size_t>(entry - kShippedMaps.data())] : nullptr;
+}
+
+const MapLayout* GameMaps::of(std::string_view nombreMapa) const { return const_cast<GameMaps*>(this)->of(nombreMapa); }
+
 std::optional<GameMaps> loadGameMaps(std::string& error) {
   GameMaps maps;
-  struct Slot {
-    const char* name;
-    MapLayout* layout;
-  };
-  for (Slot slot : {Slot{"Pueblo", &maps.pueblo}, Slot{"Cuartel", &maps.cuartel}, Slot{"Cloacas", &maps.cloacas}}) {
-    MapLoadResult loaded = loadMapFile(mapFileFor(slot.name));
+  for (std::size_t i = 0; i < kShippedMaps.size(); ++i) {
+    const char* name = kShippedMaps[i].nombreMapa;
+    MapLoadResult loaded = loadMapFile(mapFileFor(name));
     if (!loaded.layout) {
       error = loaded.error;
       return std::nullopt;
     }
-    if (loaded.layout->nombreMapa != slot.name) {
-      error = mapFileFor(slot.name).string() + ": nombreMapa: expected \"" + slot.name + "\"";
+    if (loaded.layout->nombreMapa != name) {
+      error = mapFileFor(name).string() + ": nombreMapa: expected \"" + name + "\"";
       return std::nullopt;
     }
-    *slot.layout = std::move(*loaded.layout);
+    maps.layouts[i] = std::move(*loaded.layout);
   }
   return maps;
 }
 
 GameMaps testGameMaps() {
   GameMaps maps;
-  maps.pueblo = testMapLayout();
-  maps.pueblo.nombreMapa = "Pueblo";
-  maps.pueblo.rutaEscenario = 0;
-  maps.cuartel = testMapLayout();
-  maps.cloacas = testMapLayout();
-  maps.cloacas.nombreMapa = "Cloacas";
-  maps.cloacas.rutaEscenario = 2;
+  for (std::size_t i = 0; i < kShippedMaps.size(); ++i) {
+    maps.layouts[i] = testMapLayout();
+    maps.layouts[i].nombreMapa = kShippedMaps[i].nombreMapa;
+    maps.layouts[i].rutaEscenario = static_cast<int>(i);
+  }
   return maps;
 }
 
 void registerGameScenes(World& world, const GameMaps& maps) {
   world.registerScene(kSceneConsent, "Consent", [](World& w) { buildConsentScene(w); });
   world.registerScene(kSceneMenu, "Menu", [](World& w) { buildMenuScene(w); });
-  world.registerScene(kScenePueblo, "Pueblo", [map = maps.pueblo](World& w) { buildMatchScene(w, map); });
-  world.registerScene(kSceneCuartel, "Cuartel", [map = maps.cuartel](World& w) { buildMatchScene(w, map); });
-  world.registerScene(kSceneCloacas, "Cloacas", [map = maps.cloacas](World& w) { buildMatchScene(w, map); });
+  for (std::size_t i = 0; i < kShippedMaps.size(); ++i) {
+    world.registerScene(kShippedMaps[i].scene, kShippedMaps[i].nombreMapa,
+                        [map = maps.layouts[i]](World& w) { buildMatchScene(w, map); });
+  }
 }
 
 std::optional<int> sceneOfMap(const std::string& name) {
-  if (name == "Pueblo") return kScenePueblo;
-  if (name == "Cuartel") return kSceneCuartel;
-  if (name == "Cloacas") return kSceneCloacas;
+  if (const MapEntry* entry = findShippedMap(name)) return entry->scene;
   return std::nullopt;
 }
 

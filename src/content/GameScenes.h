@@ -1,9 +1,13 @@
-// The scene registry of the game: 0 consent, 1 menu, 2 Pueblo, 3 Cuartel, 4 Cloacas.
+// The scene registry of the game: 0 consent, 1 menu, then one scene a map (MapCatalogue.h).
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include <array>
+#include <string_view>
+
+#include "content/MapCatalogue.h"
 #include "content/MapLayout.h"
 
 namespace asedio {
@@ -12,24 +16,28 @@ class World;
 
 inline constexpr int kSceneConsent = 0;
 inline constexpr int kSceneMenu = 1;
-inline constexpr int kScenePueblo = 2;
-inline constexpr int kSceneCuartel = 3;
-inline constexpr int kSceneCloacas = 4;
+// The shipped maps by name, for code and tests that mean one of them in particular.
+inline constexpr int kScenePueblo = kShippedMaps[0].scene;
+inline constexpr int kSceneCuartel = kShippedMaps[1].scene;
+inline constexpr int kSceneCloacas = kShippedMaps[2].scene;
 
-// The three maps a run plays, loaded and checked before any scene starts.
+// The maps a run plays, one for each row of kShippedMaps and in its order, loaded and checked before
+// any scene starts.
 struct GameMaps {
-  MapLayout pueblo;
-  MapLayout cuartel;
-  MapLayout cloacas;
+  std::array<MapLayout, kShippedMaps.size()> layouts;
+
+  // The layout of the map of that name, or null.
+  MapLayout* of(std::string_view nombreMapa);
+  const MapLayout* of(std::string_view nombreMapa) const;
 };
 
-// Reads assets/maps/{pueblo,cuartel,cloacas}.json; the first bad file ends it with its message.
+// Reads every shipped map's file; the first bad file ends it with its message.
 std::optional<GameMaps> loadGameMaps(std::string& error);
-// The test map standing in for all three (named after each), for tests and benchmarks.
+// The test map standing in for every map (named after each), for tests and benchmarks.
 GameMaps testGameMaps();
 
 void registerGameScenes(World& world, const GameMaps& maps);
-// The scene index of a map name ("Pueblo", "Cuartel", "Cloacas"); none for any other.
+// The scene index of a shipped map's name; none for any other.
 std::optional<int> sceneOfMap(const std::string& name);
 
 }  // namespace asedio

@@ -1,6 +1,8 @@
 // Reading and checking map files.
 #include "content/MapFile.h"
 
+#include "content/MapCatalogue.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -151,9 +153,7 @@ MapLayout readLayout(const Json& doc) {
   r.requireObject(doc, "(document)");
   MapLayout m;
   m.nombreMapa = r.text(r.field(doc, "", "nombreMapa"), "nombreMapa");
-  if (m.nombreMapa != "Pueblo" && m.nombreMapa != "Cuartel" && m.nombreMapa != "Cloacas") {
-    throw MapError{"nombreMapa", "one of \"Pueblo\", \"Cuartel\", \"Cloacas\""};
-  }
+  if (!findShippedMap(m.nombreMapa)) throw MapError{"nombreMapa", "one of " + shippedMapList()};
   m.rutaEscenario = r.integer(r.field(doc, "", "rutaEscenario"), "rutaEscenario", 0, 2);
   m.playerStart = r.point(r.field(doc, "", "playerStart"), "playerStart");
 
@@ -264,6 +264,7 @@ std::filesystem::path mapsDirectory() {
 }
 
 std::filesystem::path mapFileFor(const std::string& nombreMapa) {
+  if (const MapEntry* entry = findShippedMap(nombreMapa)) return mapsDirectory() / entry->file;
   std::string lower;
   for (char c : nombreMapa) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return mapsDirectory() / (lower + ".json");

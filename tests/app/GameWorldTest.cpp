@@ -11,9 +11,9 @@ namespace {
 
 TEST(GameWorld, AMapWhoseNavigationMeshCannotBeBuiltIsRefusedInOneLine) {
   GameMaps maps = testGameMaps();
-  maps.cuartel.source = "huge-window.json";
+  maps.of("Cuartel")->source = "huge-window.json";
   // A window far wider than any map: the navigation grid would be too large to build.
-  maps.cuartel.windows[0].width = 5000.f;
+  maps.of("Cuartel")->windows[0].width = 5000.f;
   World world;
   prepareGameWorld(world, maps);
   world.log().echo = false;

@@ -23,7 +23,7 @@ TEST(MapFiles, TheThreeShippedMapsLoadAndEveryRouteLeadsToItsWindow) {
   std::string error;
   auto maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;
-  for (const MapLayout* map : {&maps->pueblo, &maps->cuartel, &maps->cloacas}) {
+  for (const MapLayout* map : {&maps->layouts[0], &maps->layouts[1], &maps->layouts[2]}) {
     SCOPED_TRACE(map->nombreMapa);
     EXPECT_GE(map->routes.size(), 4u);
     EXPECT_LE(map->routes.size(), 8u);
@@ -42,9 +42,9 @@ TEST(MapFiles, TheThreeShippedMapsLoadAndEveryRouteLeadsToItsWindow) {
     glm::vec3 onMesh;
     EXPECT_TRUE(nav.samplePosition(map->playerStart.position, 0.5f, onMesh));
   }
-  EXPECT_EQ(maps->pueblo.rutaEscenario, 0);
-  EXPECT_EQ(maps->cuartel.rutaEscenario, 1);
-  EXPECT_EQ(maps->cloacas.rutaEscenario, 2);
+  EXPECT_EQ(maps->of("Pueblo")->rutaEscenario, 0);
+  EXPECT_EQ(maps->of("Cuartel")->rutaEscenario, 1);
+  EXPECT_EQ(maps->of("Cloacas")->rutaEscenario, 2);
 }
 
 TEST(MapFiles, TheBarracksUpperFloorIsReachedByTheStairs) {
@@ -53,7 +53,7 @@ TEST(MapFiles, TheBarracksUpperFloorIsReachedByTheStairs) {
   ASSERT_TRUE(maps) << error;
   World world;
   BuiltMap built;
-  ASSERT_TRUE(buildMapGeometry(world, maps->cuartel, built, &error)) << error;
+  ASSERT_TRUE(buildMapGeometry(world, *maps->of("Cuartel"), built, &error)) << error;
   float upstairs = world.system<NavigationSystem>().pathLength({0.f, 0.f, 0.f}, {2.f, 3.1f, 0.f});
   EXPECT_GT(upstairs, 8.f) << "by the stairs, not straight up";
 }

@@ -57,7 +57,7 @@ class PuebloHouse : public ::testing::Test {
     std::string error;
     auto maps = loadGameMaps(error);
     ASSERT_TRUE(maps) << error;
-    pueblo_ = maps->pueblo;
+    pueblo_ = *maps->of("Pueblo");
   }
   MapLayout pueblo_;
 };

@@ -71,7 +71,7 @@ TEST_F(BlackMarketToResults, SpecialWeaponThenDeathThenResultsLeaderboardSetting
 
   // Into the black market's zone, open it, watch the video to its end.
   SceneObject& player = named("Player");
-  const MapZone zone = testGameMaps().cuartel.blackMarketZone;
+  const MapZone zone = testGameMaps().of("Cuartel")->blackMarketZone;
   player.transform().setPosition({zone.center.x, 0.05f, zone.center.z});
   SceneObject& acceso = named(black_market_names::kAcceso);
   ASSERT_TRUE(runUntil([&] { return acceso.activeInHierarchy(); }, 60));

@@ -29,7 +29,7 @@ void ensureRadiationHud(MatchWorld& m) {
   const bool shooting = catalogue && catalogue->Colt;
   const bool radiation = m.world.findObject(radiation_names::kOverlay, true) != nullptr;
   if (shooting && radiation) return;
-  m.world.registerScene(kSceneCuartel, "Cuartel", [map = testGameMaps().cuartel, shooting, radiation](World& w) {
+  m.world.registerScene(kSceneCuartel, "Cuartel", [map = *testGameMaps().of("Cuartel"), shooting, radiation](World& w) {
     buildMatchScene(w, map);
     SceneObject& player = *w.findObject(match_names::kPlayer, true);
     SceneObject& hud = *w.findObject(match_names::kHud, true);

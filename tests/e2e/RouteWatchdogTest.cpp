@@ -111,7 +111,7 @@ TEST_P(RouteWatchdog, EveryRouteBringsItsZombiesToThePlayer) {
   auto maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;
   const int scene = GetParam();
-  const MapLayout& layout = scene == kScenePueblo ? maps->pueblo : scene == kSceneCuartel ? maps->cuartel : maps->cloacas;
+  const MapLayout& layout = scene == kScenePueblo ? *maps->of("Pueblo") : scene == kSceneCuartel ? *maps->of("Cuartel") : *maps->of("Cloacas");
   for (int route = 0; route < static_cast<int>(layout.routes.size()); ++route) {
     EXPECT_EQ(watchRoute(*maps, scene, route), "") << layout.nombreMapa << " route " << route;
   }

@@ -25,7 +25,7 @@ namespace {
 void ensureShooting(MatchWorld& m) {
   auto* catalogue = m.world.findFirst<ManagerWepaons>(true);
   if (catalogue && catalogue->Colt) return;
-  m.world.registerScene(kSceneCuartel, "Cuartel", [map = testGameMaps().cuartel](World& w) {
+  m.world.registerScene(kSceneCuartel, "Cuartel", [map = *testGameMaps().of("Cuartel")](World& w) {
     buildMatchScene(w, map);
     SceneObject* player = w.findObject(match_names::kPlayer, true);
     addShootingToMatch(w, *w.findObject(match_names::kHud, true), *player, *player->findChild(match_names::kCamera),

@@ -92,7 +92,7 @@ TEST(PaintTexture, EveryTextureTheMatchScenesUseIsPainted) {
   const auto maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;
   std::set<std::string> names;
-  for (const MapLayout& map : {maps->pueblo, maps->cuartel, maps->cloacas, testMapLayout()}) {
+  for (const MapLayout& map : {maps->layouts[0], maps->layouts[1], maps->layouts[2], testMapLayout()}) {
     const std::set<std::string> used = texturesOfMatch(map);
     names.insert(used.begin(), used.end());
   }

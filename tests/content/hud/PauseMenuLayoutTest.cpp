@@ -30,7 +30,7 @@ struct PausedMatch {
     world.registerScene(kSceneMenu, "Menu", [](World&) {});
     world.registerScene(kScenePueblo, "Pueblo", [](World& w) {
       static const GameMaps maps = testGameMaps();
-      buildMatchScene(w, maps.pueblo);
+      buildMatchScene(w, *maps.of("Pueblo"));
     });
     world.loadSceneNow(kScenePueblo);
     world.step();

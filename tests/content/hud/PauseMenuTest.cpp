@@ -35,7 +35,7 @@ namespace names = pause_names;
 // The match scene, which wires the settings object before the hub and the menu under the HUD.
 void buildMatchWithPauseMenu(World& world) {
   static const GameMaps maps = testGameMaps();
-  buildMatchScene(world, maps.pueblo);
+  buildMatchScene(world, *maps.of("Pueblo"));
 }
 
 struct PauseMatch {
