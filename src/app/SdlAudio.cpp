@@ -41,8 +41,18 @@ void SdlAudio::close() {
   audio_ = nullptr;
 }
 
+void SdlAudio::setSource(AudioSystem* audio) {
+  if (device_ != 0) SDL_LockAudioDevice(device_);
+  audio_ = audio;
+  if (device_ != 0) SDL_UnlockAudioDevice(device_);
+}
+
 void SdlAudio::callback(void* self, Uint8* stream, int bytes) {
   auto& me = *static_cast<SdlAudio*>(self);
+  if (!me.audio_) {
+    SDL_memset(stream, 0, static_cast<std::size_t>(bytes));
+    return;
+  }
   auto* out = reinterpret_cast<float*>(stream);
   const int frames = bytes / static_cast<int>(sizeof(float)) / me.channels_;
   me.audio_->mix(out, frames, me.sampleRate_, me.channels_);

@@ -25,6 +25,9 @@ class SdlAudio {
   bool open(AudioSystem& audio, std::string& error);
   void close();
   bool isOpen() const { return device_ != 0; }
+  // Mixes another world's audio from now on (null: silence), the device staying open. The browser
+  // keeps one device for its page: a closed audio context waits for a new touch to sound again.
+  void setSource(AudioSystem* audio);
 
  private:
   static void callback(void* self, Uint8* stream, int bytes);

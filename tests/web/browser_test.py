@@ -166,7 +166,12 @@ def main():
         game.tap("BotonCerrarSettings")
 
         # A page cannot close itself: quitting comes back to the menu with a message.
-        game.tap("BotonSalir")
+        page.pump(0.5)
+        if game.locate("BotonSalir"):
+            game.tap("BotonSalir")
+        else:  # over the map choice the Back key asks the same question
+            page.key("Escape", "Escape", 27)
+            page.pump(0.5)
         game.tap("BotonSalirSi")
         page.pump(1.0)
         check(game.scene() == 1, "quitting returns to the menu")

@@ -147,7 +147,9 @@ class Page:
         self.send("Input.dispatchTouchEvent", type=kind,
                   touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
 
-    def key(self, key, code, hold=0.1):
-        self.send("Input.dispatchKeyEvent", type="keyDown", key=key, code=code)
+    def key(self, key, code, key_code, hold=0.1):
+        """A key pressed and let go; `key_code` is the legacy keyCode pages (and SDL) read."""
+        fields = dict(key=key, code=code, windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+        self.send("Input.dispatchKeyEvent", type="rawKeyDown", **fields)
         self.pump(hold)
-        self.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code)
+        self.send("Input.dispatchKeyEvent", type="keyUp", **fields)

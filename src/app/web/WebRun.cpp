@@ -45,7 +45,10 @@ World* WebRun::currentWorld() { return current; }
 
 WebRun::WebRun(const GameMaps& maps, WebStorage& storage) : maps_(maps), storage_(storage) {}
 
-WebRun::~WebRun() { end(); }
+WebRun::~WebRun() {
+  end();
+  sound_.close();
+}
 
 bool WebRun::start(std::string& error) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -87,7 +90,8 @@ void WebRun::begin(int scene) {
     return true;
   }));
   std::string audioError;
-  if (!sound_.open(world.system<AudioSystem>(), audioError)) world.log().info(audioError + "; playing without sound");
+  if (sound_.isOpen()) sound_.setSource(&world.system<AudioSystem>());
+  else if (!sound_.open(world.system<AudioSystem>(), audioError)) world.log().info(audioError + "; playing without sound");
 
   window_.drawableSize(width_, height_);
   world.system<UiSystem>().setScreenSize(static_cast<float>(std::max(width_, 1)), static_cast<float>(std::max(height_, 1)));
@@ -97,7 +101,7 @@ void WebRun::begin(int scene) {
 
 void WebRun::end() {
   storage_.setLogger({});
-  sound_.close();
+  sound_.setSource(nullptr);
   input_.reset();
   current = nullptr;
   // The world's end is the run's exit save; the renderer's meshes belong to that world's objects.
