@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/Window.h"
+#include "assets/art/Picture.h"
 #include "content/GameScenes.h"
 #include "horde/ZombiManager.h"
 #include "platform/core/World.h"
@@ -64,7 +65,7 @@ void BM_WindowFrameTwentyZombies(benchmark::State& state) {
     world.runFrames(3);
     world.time().setTimeScale(0.f);
 
-    GameRenderer renderer;
+    GameRenderer renderer(&paintTexture);
     std::vector<double> ms;
     for (auto _ : state) {
       const auto start = std::chrono::steady_clock::now();

@@ -16,6 +16,7 @@
 #include "app/SdlInput.h"
 #include "app/StopSignals.h"
 #include "app/Window.h"
+#include "assets/art/Picture.h"
 #include "content/hud/CaptureNotice.h"
 #include "content/hud/ControlScheme.h"
 #include "platform/audio/AudioSystem.h"
@@ -74,7 +75,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
   World world(worldConfigFor(options, /*headless=*/false));
   prepareGameWorld(world, maps);
 
-  GameRenderer renderer;
+  GameRenderer renderer(&paintTexture);
   if (!renderer.valid()) {
     result.exitCode = 1;
     result.error = "the renderer's shaders do not build on this GL driver";

@@ -30,6 +30,7 @@
 #include "match/GameManager.h"
 #include "match/Score.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/anim/ViewPoint.h"
 #include "platform/core/World.h"
 #include "platform/kit/Crosshair.h"
 #include "platform/kit/FirstPersonController.h"
@@ -67,6 +68,7 @@ Player makePlayer(World& world, glm::vec3 start) {
   root.addComponent<AudioSource>();
   SceneObject& camera = world.createObject(match_names::kCamera, &root);
   camera.transform().setLocalPosition({0.f, 1.6f, 0.f});
+  camera.addComponent<ViewPoint>();
   root.addComponent<FirstPersonController>().cameraObject = &camera;
   root.addComponent<PlayerShooting>();
   return {&root, &camera};

@@ -29,6 +29,7 @@ SceneObject& SceneryBuilder::box(const std::string& name, glm::vec3 size, glm::v
   auto& renderer = o.addComponent<MeshRenderer>();
   renderer.mesh = Mesh::box(size);
   renderer.sharedMaterial = Material::create(name, texture);
+  renderer.sharedMaterial->worldUv = true;
   sources_.push_back({Mesh::box(size), placement(center, yawDegrees)});
   return o;
 }
@@ -44,6 +45,7 @@ SceneObject& SceneryBuilder::finish(const std::string& name, glm::vec3 size, glm
   auto& renderer = o.addComponent<MeshRenderer>();
   renderer.mesh = Mesh::box(size);
   renderer.sharedMaterial = Material::create(name, texture);
+  renderer.sharedMaterial->worldUv = true;
   return o;
 }
 

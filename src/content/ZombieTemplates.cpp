@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/GameLayers.h"
+#include "assets/art/ZombieFrames.h"
 #include "assets/sound/Sounds.h"
 #include "horde/AtackZombi.h"
 #include "horde/DestroyParticlesSangre.h"
@@ -16,6 +17,7 @@
 #include "match/ControlMonedas.h"
 #include "match/DestroyMonedas.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/Material.h"
 #include "platform/anim/MeshRenderer.h"
@@ -29,6 +31,15 @@
 #include "platform/physics/SphereCollider.h"
 
 namespace asedio {
+
+glm::vec4 zombieSheetFrame(const SceneObject& quad) {
+  // The clips play on the zombie, a parent of the quad; a quad nothing animates shows its cell whole.
+  const Animation* animation = quad.getComponentInParent<Animation>();
+  if (!animation) return {0.f, 0.f, 1.f, 1.f};
+  const AnimationState* playing = animation->playingState();
+  const ZombieFrame frame = playing ? frameFor(playing->name, playing->normalizedTime()) : frameFor({}, 0.f);
+  return {frame.u, frame.v, frame.width, frame.height};
+}
 
 ZombieLook zombiNormalLook() { return {"ZombiNormal", "zombi_normal", 2, 2, 2.0f, false, false}; }
 ZombieLook zombiNormal2Look() { return {"ZombiNormal2", "zombi_normal2", 2, 2, 2.2f, false, false}; }
@@ -199,6 +210,8 @@ SceneObject& makeZombieTemplate(World& world, const ZombieLook& look, const Effe
   picture.sharedMaterial = Material::create(look.templateName, look.texture);
   picture.sharedMaterial->mainTextureScale = {0.25f, 0.5f};
   picture.sharedMaterial->mainTextureOffset = {0.f, 0.5f};
+  picture.sharedMaterial->billboard = true;
+  picture.sharedMaterial->sheetFrame = &zombieSheetFrame;
 
   // Reaches 1.5 m ahead: the chase stops 1.5 m from the player's centre, which leaves 0.4 m of capsule in reach.
   SceneObject& attack = child(world, root, "AtaqueZombi", {0.f, 0.9f, 0.8f}, layers::kAtaque);

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include <glm/vec4.hpp>
+
 namespace asedio {
 
 class World;
@@ -33,6 +35,11 @@ struct EffectTemplates {
 };
 
 SceneObject& makeZombieTemplate(World& world, const ZombieLook& look, const EffectTemplates& effects);
+
+// The zombie picture's frame inside its view cell (cell units): the frame of the clip the zombie plays
+// (its Animation, on a parent of the quad) has reached; the whole cell for a quad nothing animates.
+// The zombie billboard's material hands it to the renderer as its sheet.
+glm::vec4 zombieSheetFrame(const SceneObject& quad);
 EffectTemplates makeEffectTemplates(World& world);
 
 // The six zombies of the horde, in the director's order.

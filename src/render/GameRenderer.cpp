@@ -1,11 +1,13 @@
 // A whole frame: the view, the UI and the readout.
 #include "render/GameRenderer.h"
 
+#include <utility>
+
 #include "platform/core/World.h"
 
 namespace asedio {
 
-GameRenderer::GameRenderer() : scene_(textures_), ui_(textures_) {}
+GameRenderer::GameRenderer(PictureSource pictures) : textures_(std::move(pictures)), scene_(textures_), ui_(textures_) {}
 
 void GameRenderer::drawFrame(World& world, int width, int height) {
   if (width <= 0 || height <= 0) return;  // minimised: nothing to draw into

@@ -16,7 +16,8 @@ class World;
 
 class GameRenderer {
  public:
-  GameRenderer();
+  // `pictures` paints the textures by name (the program passes the game's painter).
+  explicit GameRenderer(PictureSource pictures = {});
 
   // False when a shader failed to build (the reason went to stderr).
   bool valid() const { return scene_.valid(); }

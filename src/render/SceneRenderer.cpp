@@ -7,8 +7,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "content/GameLayers.h"
-#include "assets/art/ZombieFrames.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/MeshRenderer.h"
 #include "platform/anim/ParticleSystem.h"
@@ -100,22 +98,14 @@ void main() {
 }
 )";
 
-// The frame of a zombie picture inside its view cell: its clips play on the zombie, a parent of the
-// quad. A billboard with no clip player anywhere above it is no animated zombie and shows its cell whole.
-std::optional<ZombieFrame> billboardFrame(const SceneObject& quad) {
-  const Animation* animation = quad.getComponentInParent<Animation>();
-  if (!animation) return std::nullopt;
-  const AnimationState* playing = animation->playingState();
-  if (!playing) return frameFor({}, 0.f);
-  return frameFor(playing->name, playing->normalizedTime());
-}
-
 }  // namespace
 
-glm::vec4 billboardTextureRect(const SceneObject& quad, glm::vec2 offset, glm::vec2 scale) {
-  if (const std::optional<ZombieFrame> frame = billboardFrame(quad)) {
-    offset += scale * glm::vec2(frame->u, frame->v);
-    scale *= glm::vec2(frame->width, frame->height);
+glm::vec4 sheetTextureRect(const SceneObject& drawn, const Material& material) {
+  glm::vec2 offset = material.mainTextureOffset, scale = material.mainTextureScale;
+  if (material.sheetFrame) {
+    const glm::vec4 frame = material.sheetFrame(drawn);
+    offset += scale * glm::vec2(frame.x, frame.y);
+    scale *= glm::vec2(frame.z, frame.w);
   }
   return {offset, scale};
 }
@@ -243,8 +233,8 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     if (!renderer->isDrawn() || !renderer->mesh || renderer->mesh->indices.empty()) continue;
     const SceneObject& object = renderer->object();
     const Material* material = renderer->sharedMaterial.get();
-    const bool billboard = object.layer == layers::kZombi;
-    const bool scenery = object.layer == layers::kEscenario;
+    const bool billboard = material && material->billboard;
+    const bool scenery = material && material->worldUv;
     glm::mat4 m;
     if (billboard) {
       const glm::vec3 at = object.transform().position();
@@ -256,15 +246,9 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
     glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(n));
-    glm::vec2 offset = material ? material->mainTextureOffset : glm::vec2(0.f);
-    glm::vec2 scale = material ? material->mainTextureScale : glm::vec2(1.f);
-    if (billboard) {
-      // The material picks the view cell; the clip the zombie plays picks the frame inside it.
-      const glm::vec4 rect = billboardTextureRect(object, offset, scale);
-      offset = {rect.x, rect.y};
-      scale = {rect.z, rect.w};
-    }
-    glUniform4f(uvTransform, offset.x, offset.y, scale.x, scale.y);
+    // The material picks the cell, and its sheet (when it has one) the frame inside it.
+    const glm::vec4 uv = material ? sheetTextureRect(object, *material) : glm::vec4(0.f, 0.f, 1.f, 1.f);
+    glUniform4f(uvTransform, uv.x, uv.y, uv.z, uv.w);
     glUniform1i(worldUv, scenery ? 1 : 0);
     glUniform1i(lit, billboard ? 0 : 1);
     const glm::vec4 tint = material ? material->color : glm::vec4(1.f);

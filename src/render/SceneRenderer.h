@@ -1,10 +1,10 @@
-// SceneRenderer: the 3D view — map scenery, zombies, coins, fireballs and particle effects — from the
-// match's camera, with one sun, an ambient floor and distance fog that fades into the sky colour.
+// SceneRenderer: the 3D view — every mesh renderer and particle system of the world — from the scene's
+// view camera, with one sun, an ambient floor and distance fog that fades into the sky colour.
 //
 // Meshes are uploaded once per Mesh (renderers share them) and forgotten when the last renderer
-// lets go. Scenery gets texture coordinates from world space (two metres a tile) so long walls
-// do not stretch one picture; zombies are upright camera-facing quads, unlit, showing the frame their
-// playing clip has reached inside the view cell their material's offset and scale pick; transparent
+// lets go. The material says how a surface is drawn: world-space texture coordinates (two metres a
+// tile) so long walls do not stretch one picture; billboards turned to face the camera, unlit, showing
+// the frame their sheet picks inside the cell the material's offset and scale pick. Transparent
 // texels are cut out, so no sorting is needed.
 // Particles are soft round sprites, blended over everything solid.
 #pragma once
@@ -25,12 +25,12 @@ namespace asedio {
 
 class World;
 class SceneObject;
+struct Material;
 struct Mesh;
 
-// The texture rectangle (offset in xy, size in zw) a zombie billboard shows: the view cell its
-// material's offset and scale pick, narrowed to the frame the clip playing on the zombie has reached.
-// A billboard with no clip player above it shows the whole cell.
-glm::vec4 billboardTextureRect(const SceneObject& quad, glm::vec2 offset, glm::vec2 scale);
+// The texture rectangle (offset in xy, size in zw) a surface shows: the cell its material's offset and
+// scale pick, narrowed to the frame its sheet picks for the object drawn (the whole cell without one).
+glm::vec4 sheetTextureRect(const SceneObject& drawn, const Material& material);
 
 struct SceneLook {
   glm::vec3 sky{0.55f, 0.62f, 0.70f};

@@ -1,11 +1,11 @@
 // Uploading painted pictures as GL textures, with the checkerboard for the unknown.
 #include "render/TextureCache.h"
 
+#include <utility>
+
 #include "render/Checkerboard.h"
 
 namespace asedio {
-
-std::shared_ptr<const Picture> findPainting(const std::string& name) { return paintTexture(name); }
 
 GLuint TextureCache::upload(const Picture& picture) {
   GLuint id = 0;
@@ -23,7 +23,7 @@ GLuint TextureCache::upload(const Picture& picture) {
   return id;
 }
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache(PictureSource pictures) : pictures_(std::move(pictures)) {
   Picture white;
   white.width = white.height = 1;
   white.rgba = {255, 255, 255, 255};
@@ -42,7 +42,7 @@ TextureCache::~TextureCache() {
 GLuint TextureCache::get(const std::string& name) {
   auto it = textures_.find(name);
   if (it != textures_.end()) return it->second;
-  std::shared_ptr<const Picture> picture = findPainting(name);
+  std::shared_ptr<const Picture> picture = pictures_ ? pictures_(name) : nullptr;
   GLuint id = picture && !picture->empty() ? upload(*picture) : checker_;
   textures_.emplace(name, id);
   return id;

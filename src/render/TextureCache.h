@@ -1,10 +1,12 @@
-// TextureCache: one GL texture per texture name, uploaded from the painted pictures on first use.
+// TextureCache: one GL texture per texture name, uploaded on first use from the pictures its picture
+// source hands over (the program wires the painter in).
 //
-// Names the painter does not know (and every name, in a build without painted textures) get the
-// checkerboard, uploaded once and shared, so a missing picture costs one texture, not one per name.
+// Names the source does not know (and every name, without a source) get the checkerboard, uploaded
+// once and shared, so a missing picture costs one texture, not one per name.
 // Needs a current GL context for its whole life.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -15,9 +17,12 @@
 
 namespace asedio {
 
+// The picture of a texture name, or null when there is none.
+using PictureSource = std::function<std::shared_ptr<const Picture>(const std::string& name)>;
+
 class TextureCache {
  public:
-  TextureCache();
+  explicit TextureCache(PictureSource pictures = {});
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -30,12 +35,10 @@ class TextureCache {
  private:
   static GLuint upload(const Picture& picture);
 
+  PictureSource pictures_;
   std::unordered_map<std::string, GLuint> textures_;
   GLuint white_ = 0;
   GLuint checker_ = 0;
 };
-
-// The painted picture of `name`, or null; null in a build without the painter.
-std::shared_ptr<const Picture> findPainting(const std::string& name);
 
 }  // namespace asedio

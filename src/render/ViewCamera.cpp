@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/MatchScene.h"
+#include "platform/anim/ViewPoint.h"
 #include "platform/core/World.h"
 
 namespace asedio {
@@ -17,11 +17,12 @@ glm::mat4 ViewCamera::projection(float aspect) const {
 }
 
 std::optional<ViewCamera> findViewCamera(const World& world) {
-  SceneObject* camera = world.findObject(match_names::kCamera);
-  if (!camera || !camera->activeInHierarchy()) return std::nullopt;
+  const ViewPoint* eye = world.findFirst<ViewPoint>();
+  if (!eye || !eye->object().activeInHierarchy()) return std::nullopt;
   ViewCamera view;
-  view.position = camera->transform().position();
-  view.rotation = camera->transform().rotation();
+  view.position = eye->transform().position();
+  view.rotation = eye->transform().rotation();
+  view.verticalFovDegrees = eye->verticalFovDegrees;
   return view;
 }
 

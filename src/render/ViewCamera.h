@@ -29,7 +29,7 @@ struct ViewCamera {
   glm::mat4 projection(float aspect) const;
 };
 
-// The match's "Camera" object, when a loaded scene has one that is active.
+// The scene's active ViewPoint, when it has one.
 std::optional<ViewCamera> findViewCamera(const World& world);
 
 // The yaw-only turn that makes a quad facing -Z (Mesh::quad) face an eye at `eye`, so billboards

@@ -8,6 +8,8 @@
 
 #include "content/ZombieTemplates.h"
 #include "platform/anim/Animation.h"
+#include "platform/anim/Material.h"
+#include "platform/anim/MeshRenderer.h"
 #include "platform/core/World.h"
 #include "render/SceneRenderer.h"
 
@@ -37,7 +39,12 @@ TEST_P(BillboardFrame, NarrowsTheViewCellToTheFrameOfThePlayingClip) {
     ASSERT_TRUE(animation->Play(c.clip));
     animation->state(c.clip)->time = c.time;
   }
-  const glm::vec4 r = billboardTextureRect(*quad, {0.25f, 0.5f}, {0.25f, 0.5f});
+  Material cell;
+  cell.mainTextureOffset = {0.25f, 0.5f};
+  cell.mainTextureScale = {0.25f, 0.5f};
+  cell.sheetFrame = quad->getComponent<MeshRenderer>()->sharedMaterial->sheetFrame;
+  ASSERT_NE(cell.sheetFrame, nullptr) << "the zombie's material hands the renderer its sheet";
+  const glm::vec4 r = sheetTextureRect(*quad, cell);
   for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], c.rect[i], 1e-5f) << (c.clip ? c.clip : "nothing") << " component " << i;
 }
 
@@ -61,8 +68,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BillboardFrame, AQuadNothingAnimatesShowsItsWholeCell) {
   World world;
   SceneObject& quad = world.createObject("Zombi");
-  const glm::vec4 r = billboardTextureRect(quad, {0.5f, 0.f}, {0.25f, 0.5f});
-  EXPECT_EQ(r, glm::vec4(0.5f, 0.f, 0.25f, 0.5f));
+  Material cell;
+  cell.mainTextureOffset = {0.5f, 0.f};
+  cell.mainTextureScale = {0.25f, 0.5f};
+  cell.sheetFrame = &zombieSheetFrame;
+  EXPECT_EQ(sheetTextureRect(quad, cell), glm::vec4(0.5f, 0.f, 0.25f, 0.5f));
+  cell.sheetFrame = nullptr;
+  EXPECT_EQ(sheetTextureRect(quad, cell), glm::vec4(0.5f, 0.f, 0.25f, 0.5f)) << "no sheet: the cell as it is";
 }
 
 }  // namespace
