@@ -492,7 +492,6 @@ void World::step(float unscaledSeconds) {
   }
   compact();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->endOfFrame();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->render();
 }
 
 void World::runFrames(int frames) {

@@ -20,7 +20,6 @@ class WorldSystem {
   virtual void clipsStep(float /*dt*/) {}
   // After removals, before the frame is drawn.
   virtual void endOfFrame() {}
-  virtual void render() {}
 };
 
 }  // namespace asedio

@@ -13,7 +13,7 @@ struct StageProbe : WorldSystem {
   void physicsStep(float) override { journal->push_back("bullet"); }
   void navigationStep(float) override { journal->push_back("nav"); }
   void clipsStep(float) override { journal->push_back("clips"); }
-  void render() override { journal->push_back("render"); }
+  void endOfFrame() override { journal->push_back("end"); }
 };
 
 struct Sequenced : Component {
@@ -39,7 +39,7 @@ TEST(Frame, StagesRunInOrder) {
   world.step(0.02f);
   journal->clear();
   world.step(0.02f);
-  EXPECT_EQ(*journal, (Journal{"input", "c:physics", "bullet", "nav", "c:frame", "sequence", "clips", "render"}));
+  EXPECT_EQ(*journal, (Journal{"input", "c:physics", "bullet", "nav", "c:frame", "sequence", "clips", "end"}));
 }
 
 TEST(Frame, PhysicsStepsFollowScaledTimeAtFixedRate) {
