@@ -10,7 +10,7 @@ foreach(folder IN LISTS game)
 endforeach()
 set(allowed_content platform ${game} assets content)
 set(allowed_bot ${allowed_content} bot)
-set(allowed_render platform assets content render)
+set(allowed_render platform assets render)  # draws what it is handed: no scene or game rule
 set(allowed_app ${allowed_bot} render app)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)

@@ -25,9 +25,8 @@ std::filesystem::path scratch(const char* name) {
 
 TEST(ScreenshotTest, WritesRowsTopDownInAFolderItMakes) {
   // 3 x 2: the bottom row red, the top row blue, as glReadPixels hands them over.
-  std::vector<std::uint8_t> rgba;
-  for (int i = 0; i < 3; ++i) rgba.insert(rgba.end(), {255, 0, 0, 255});
-  for (int i = 0; i < 3; ++i) rgba.insert(rgba.end(), {0, 0, 255, 255});
+  const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0,   255,
+                                          0,   0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
   const auto file = scratch("made") / "deep" / "shot.png";
   std::string error;
   ASSERT_TRUE(writePng(file, 3, 2, rgba, &error)) << error;
