@@ -41,7 +41,12 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
     if (object->getUserIndex() != physicscat::kOwnerBody) return false;
     // A body's colliders may sit on different layers: skip the body when none is in the mask,
     // and sort out the others per child below.
-    auto* compound = static_cast<const btCompoundShape*>(object->getCollisionShape());
+    const btCollisionShape* shape = object->getCollisionShape();
+    if (!shape->isCompound()) {
+      const auto* only = static_cast<const Collider*>(shape->getUserPointer());
+      return only && inMask(mask, only->object().layer);
+    }
+    auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
       auto* c = static_cast<const Collider*>(compound->getChildShape(i)->getUserPointer());
       if (inMask(mask, c->object().layer)) return true;

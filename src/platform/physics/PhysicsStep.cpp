@@ -26,6 +26,14 @@ constexpr float kTouchDistance = 0.005f;
 
 auto pairKey(const auto& p) { return std::tie(p.serialA, p.serialB, p.trigger); }
 
+// The broadphase boxes, as this step's collision detection left them.
+bool boundsOverlap(const btCollisionObject& a, const btCollisionObject& b) {
+  const btBroadphaseProxy* pa = a.getBroadphaseHandle();
+  const btBroadphaseProxy* pb = b.getBroadphaseHandle();
+  if (!pa || !pb) return true;
+  return TestAabbAgainstAabb2(pa->m_aabbMin, pa->m_aabbMax, pb->m_aabbMin, pb->m_aabbMax);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- poses
@@ -154,6 +162,9 @@ void PhysicsWorld::gatherPairs() {
     if (points == 0) continue;
     const btCollisionObject* o0 = m->getBody0();
     const btCollisionObject* o1 = m->getBody1();
+    // Bullet's box-box manifolds keep a point for a step after the boxes part, where a compound
+    // drops its child's manifold as soon as the boxes' bounds part: bounds decide for both.
+    if (!boundsOverlap(*o0, *o1)) continue;
     const Collider* previous0 = nullptr;
     const Collider* previous1 = nullptr;
     for (int j = 0; j < points; ++j) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
@@ -31,9 +32,14 @@ struct PairFilter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
     bool collides = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                     (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
-    if (!collides || allOn_) return collides;
-    int la = static_cast<const btCollisionObject*>(a->m_clientObject)->getUserIndex2();
-    int lb = static_cast<const btCollisionObject*>(b->m_clientObject)->getUserIndex2();
+    if (!collides) return false;
+    const auto* oa = static_cast<const btCollisionObject*>(a->m_clientObject);
+    const auto* ob = static_cast<const btCollisionObject*>(b->m_clientObject);
+    // Bodies of one pass-through group (user index 3; -1 on everything that is not a body).
+    if (int group = oa->getUserIndex3(); group > 0 && group == ob->getUserIndex3()) return false;
+    if (allOn_) return true;
+    int la = oa->getUserIndex2();
+    int lb = ob->getUserIndex2();
     if (la < 0 || la > 31 || lb < 0 || lb > 31) return true;
     return ((matrix_[static_cast<std::size_t>(la)] >> lb) & 1u) != 0;
   }
@@ -130,6 +136,12 @@ bool PhysicsWorld::layersCollide(int layerA, int layerB) const {
 }
 
 int PhysicsWorld::bodyCount() const { return dynamics_->getNonStaticRigidBodies().size(); }
+
+int PhysicsWorld::compoundBodyCount() const {
+  return static_cast<int>(std::count_if(bodies_.begin(), bodies_.end(), [](const Rigidbody* b) {
+    return b->body_->getCollisionShape() == b->compound_.get();
+  }));
+}
 
 int PhysicsWorld::collisionObjectCount() const { return dynamics_->getNumCollisionObjects(); }
 
@@ -347,6 +359,17 @@ void PhysicsWorld::bodyMassChanged(Rigidbody& b) {
   rb->setGravity(b.useGravity_ ? toBt(gravity_) : btVector3(0, 0, 0));
 }
 
+void PhysicsWorld::bodyPassThroughChanged(Rigidbody& b) {
+  btRigidBody* rb = b.body_.get();
+  rb->setUserIndex3(b.passThroughGroup_);
+  // Out and back in: the broadphase drops the pairs the group now forbids and finds, at once, the
+  // ones it allows again (a body standing still would otherwise wait until it moved to find them).
+  dynamics_->removeRigidBody(rb);
+  int group = 0, mask = 0;
+  bodyFilter(b, group, mask);
+  dynamics_->addRigidBody(rb, group, mask);
+}
+
 void PhysicsWorld::applyBodySettings(Rigidbody& b) {
   btRigidBody* rb = b.body_.get();
   int flags = rb->getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
@@ -360,10 +383,29 @@ void PhysicsWorld::applyBodySettings(Rigidbody& b) {
   rb->setSleepingThresholds(0.2f, 0.25f);
 }
 
+namespace {
+
+bool isIdentity(const btTransform& t) {
+  const btQuaternion q = t.getRotation();
+  return t.getOrigin().length2() < 1e-12f && std::abs(std::abs(q.getW()) - 1.f) < 1e-6f;
+}
+
+}  // namespace
+
+// The shape Bullet collides for a body: its one collider's own shape when that sits at the body's
+// origin unturned, so Bullet runs its plain box-box or capsule-box algorithm; the compound only
+// where there are several colliders (or one placed off the origin).
+btCollisionShape* PhysicsWorld::collisionShapeFor(Rigidbody& b) {
+  btCompoundShape& compound = *b.compound_;
+  if (compound.getNumChildShapes() == 1 && isIdentity(compound.getChildTransform(0))) return compound.getChildShape(0);
+  return &compound;
+}
+
 void PhysicsWorld::compoundChanged(Rigidbody& b) {
   b.compound_->recalculateLocalAabb();
-  bodyMassChanged(b);
   btRigidBody* rb = b.body_.get();
+  if (btCollisionShape* shape = collisionShapeFor(b); rb->getCollisionShape() != shape) rb->setCollisionShape(shape);
+  bodyMassChanged(b);
   if (btBroadphaseProxy* proxy = rb->getBroadphaseHandle()) {
     // Contacts name compound children by index, and the indices just moved: start them afresh.
     broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(proxy, dispatcher_.get());
@@ -386,6 +428,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
   rb->setUserPointer(&b);
   rb->setUserIndex(kOwnerBody);
   rb->setUserIndex2(b.object().layer);
+  rb->setUserIndex3(b.passThroughGroup_);
   rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   const Transform& t = b.transform();
   b.syncedPosition_ = t.position();
@@ -472,7 +515,10 @@ Collider* PhysicsWorld::colliderOf(const btCollisionObject* object, int childInd
     case kOwnerBody: {
       auto* body = static_cast<Rigidbody*>(object->getUserPointer());
       const btCompoundShape* compound = body->compound_.get();
-      if (!compound || childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+      if (!compound) return nullptr;
+      // A body that collides its one collider's shape directly has no child index to give.
+      if (object->getCollisionShape() != compound) return static_cast<Collider*>(object->getCollisionShape()->getUserPointer());
+      if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
       return static_cast<Collider*>(compound->getChildShape(childIndex)->getUserPointer());
     }
     default: return nullptr;

@@ -99,6 +99,9 @@ class PhysicsWorld : public WorldSystem {
   int colliderCount() const { return static_cast<int>(colliders_.size()); }
   // Those colliders, oldest first: cheaper to walk than every object of the world.
   const std::vector<Collider*>& colliders() const { return colliders_; }
+  // Bodies Bullet collides as a compound of shapes: those with several colliders, or one collider
+  // away from the body's origin. A body with one collider at its origin collides that shape itself.
+  int compoundBodyCount() const;
   // Pairs overlapping or touching after the last step.
   int activePairCount() const { return static_cast<int>(pairs_.size()); }
 
@@ -143,6 +146,7 @@ class PhysicsWorld : public WorldSystem {
   void removeBody(Rigidbody& body);
   void bodyModeChanged(Rigidbody& body);
   void bodyMassChanged(Rigidbody& body);
+  void bodyPassThroughChanged(Rigidbody& body);
   void applyBodySettings(Rigidbody& body);
 
   // ---- attachment ----
@@ -152,6 +156,7 @@ class PhysicsWorld : public WorldSystem {
   void detach(Collider& collider);
   void addStandalone(Collider& collider);
   void compoundChanged(Rigidbody& body);
+  static btCollisionShape* collisionShapeFor(Rigidbody& body);
   Rigidbody* bodyFor(const SceneObject& object) const;
   void filterFor(const Collider& collider, int& group, int& mask) const;
   void bodyFilter(const Rigidbody& body, int& group, int& mask) const;

@@ -28,7 +28,8 @@ Rigidbody::Rigidbody(const Rigidbody& other)
       drag_(other.drag_),
       angularDrag_(other.angularDrag_),
       detectCollisions_(other.detectCollisions_),
-      constraints_(other.constraints_) {}
+      constraints_(other.constraints_),
+      passThroughGroup_(other.passThroughGroup_) {}
 
 Rigidbody::~Rigidbody() {
   if (physics_) physics_->removeBody(*this);
@@ -116,6 +117,17 @@ void Rigidbody::setDetectCollisions(bool detect) {
   if (detectCollisions_ == detect) return;
   detectCollisions_ = detect;
   if (physics_) physics_->bodyModeChanged(*this);
+}
+
+void Rigidbody::setPassThroughGroup(int group) {
+  if (group == passThroughGroup_) return;
+  if (group < 0) {
+    log().error("Rigidbody '" + object().name + "': pass-through group " + std::to_string(group) +
+                " refused; it must be 0 or more, the old one stays");
+    return;
+  }
+  passThroughGroup_ = group;
+  if (physics_) physics_->bodyPassThroughChanged(*this);
 }
 
 glm::vec3 Rigidbody::linearFactor() const {

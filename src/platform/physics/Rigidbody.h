@@ -68,6 +68,13 @@ class Rigidbody : public Component {
   RigidbodyConstraints constraints() const { return constraints_; }
   void setConstraints(RigidbodyConstraints constraints);
 
+  // Bodies sharing a pass-through group above 0 never touch nor report each other, for bodies
+  // that something else already keeps apart (a crowd steering around its own members); they still
+  // meet everything else, and ray casts still hit them. 0 (the default): no group. A negative
+  // group is refused with a log line.
+  int passThroughGroup() const { return passThroughGroup_; }
+  void setPassThroughGroup(int group);
+
   // Ignored by kinematic bodies. See ForceMode for the units of each mode.
   void AddForce(glm::vec3 force, ForceMode mode = ForceMode::Force);
   // A push away from `center`, `force` at the centre falling linearly to 0 at `radius` (and 0
@@ -107,6 +114,7 @@ class Rigidbody : public Component {
   float angularDrag_ = 0.05f;
   bool detectCollisions_ = true;
   RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
+  int passThroughGroup_ = 0;
 
   // Motion while the body is outside the physics world (handed over when it joins).
   glm::vec3 velocity_{0.f};
