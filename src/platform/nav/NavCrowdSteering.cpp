@@ -180,7 +180,7 @@ void NavigationSystem::syncParameters(int index, const NavMeshAgent& agent) {
 
 void NavigationSystem::navigationStep(float dt) {
   if (!(dt > 0.f) || !crowd_ || crowdCount_ == 0) return;
-  for (int i = 0; i < kMaxAgents; ++i) {
+  for (int i = 0, n = agentLimit(); i < n; ++i) {
     Slot& slot = slots_[static_cast<std::size_t>(i)];
     if (!slot.agent) {
       // An agent always leaves in its onDisable; a slot whose agent is gone is freed all the same.
@@ -194,7 +194,7 @@ void NavigationSystem::navigationStep(float dt) {
     syncParameters(i, *slot.agent);
   }
   crowd_->update(dt, nullptr);
-  for (int i = 0; i < kMaxAgents; ++i) {
+  for (int i = 0, n = agentLimit(); i < n; ++i) {
     Slot& slot = slots_[static_cast<std::size_t>(i)];
     slot.remainingValid = false;
     if (NavMeshAgent* agent = slot.agent.get()) afterUpdate(i, *agent, dt);

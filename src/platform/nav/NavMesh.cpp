@@ -87,6 +87,11 @@ dtPolyRef NavMesh::nearestPolygon(glm::vec3 point, glm::vec3 halfExtents, glm::v
   dtPolyRef ref = 0;
   float out[3];
   if (dtStatusFailed(query_->findNearestPoly(raw(point), raw(halfExtents), filter_.get(), &ref, out)) || !ref) return 0;
+  // Detour picks polygons whose bounds meet the box (clamped to the tile), so a wide polygon
+  // beside a block, or the floor under a point far below it, can answer from metres away.
+  const glm::vec3 off = glm::abs(vec(out) - point);
+  const float slack = 1e-3f;
+  if (off.x > halfExtents.x + slack || off.y > halfExtents.y + slack || off.z > halfExtents.z + slack) return 0;
   nearest = vec(out);
   return ref;
 }

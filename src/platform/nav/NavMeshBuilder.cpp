@@ -1,9 +1,11 @@
 // Recast's voxel pipeline, from the map's triangles to the data of a one-tile Detour mesh.
 #include "platform/nav/NavMeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
+#include <utility>
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -68,6 +70,9 @@ std::string checkSettings(const NavBuildSettings& s) {
   positive("cellSize", s.cellSize);
   positive("cellHeight", s.cellHeight);
   if (!(s.maxClimb >= 0.f) || !std::isfinite(s.maxClimb)) out << "maxClimb must be 0 or more metres (got " << s.maxClimb << "); ";
+  for (auto [name, v] : {std::pair{"minRegionArea", s.minRegionArea}, std::pair{"mergeRegionArea", s.mergeRegionArea}}) {
+    if (!(v >= 0.f) || !std::isfinite(v)) out << name << " must be 0 or more square metres (got " << v << "); ";
+  }
   if (!(s.maxSlope >= 0.f && s.maxSlope < 90.f)) out << "maxSlope must be in degrees from 0 to below 90 (got " << s.maxSlope << "); ";
   std::string m = out.str();
   if (m.size() >= 2) m.resize(m.size() - 2);
@@ -129,8 +134,11 @@ NavTileData buildNavTile(const std::vector<NavSource>& sources, const NavBuildSe
   cfg.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
   cfg.maxEdgeLen = static_cast<int>(12.f / s.cellSize);
   cfg.maxSimplificationError = 1.3f;
-  cfg.minRegionArea = 8 * 8;      // islands smaller than this (in cells) are dropped as noise
-  cfg.mergeRegionArea = 20 * 20;  // regions smaller than this merge into a neighbour
+  // Recast counts region areas in cells.
+  const float cellArea = s.cellSize * s.cellSize;
+  auto cells = [&](float area) { return static_cast<int>(std::lround(std::min(area / cellArea, 1e9f))); };
+  cfg.minRegionArea = cells(s.minRegionArea);
+  cfg.mergeRegionArea = cells(s.mergeRegionArea);
   cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
   cfg.detailSampleDist = s.cellSize * 6.f;
   cfg.detailSampleMaxError = s.cellHeight;
@@ -174,11 +182,21 @@ NavTileData buildNavTile(const std::vector<NavSource>& sources, const NavBuildSe
   }
   solid.reset();
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail(error, stageFailed("eroding by the agent radius", ctx));
-  // Watershed regions: the best polygons for open ground with scattered obstacles, which is what maps are.
-  if (!rcBuildDistanceField(&ctx, *chf)) return fail(error, stageFailed("building the distance field", ctx));
-  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
-    return fail(error, stageFailed("partitioning into regions", ctx));
+  bool partitioned = false;
+  switch (s.regions) {
+    case NavBuildSettings::Regions::Watershed:
+      if (!rcBuildDistanceField(&ctx, *chf)) return fail(error, stageFailed("building the distance field", ctx));
+      partitioned = rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+      break;
+    case NavBuildSettings::Regions::Monotone:
+      partitioned = rcBuildRegionsMonotone(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+      break;
+    case NavBuildSettings::Regions::Layers:
+      // Layer regions do not merge small ones; they only drop islands.
+      partitioned = rcBuildLayerRegions(&ctx, *chf, 0, cfg.minRegionArea);
+      break;
   }
+  if (!partitioned) return fail(error, stageFailed("partitioning into regions", ctx));
 
   // ---- polygons ----
   RcPtr<rcContourSet> cset(rcAllocContourSet());

@@ -31,7 +31,7 @@ std::string describe(glm::vec3 p) {
 void NavigationSystem::FreeCrowd::operator()(dtCrowd* c) const { dtFreeCrowd(c); }
 
 NavigationSystem::NavigationSystem(World& world)
-    : world_(world), mesh_(std::make_unique<NavMesh>()), slots_(static_cast<std::size_t>(kMaxAgents)) {}
+    : world_(world), mesh_(std::make_unique<NavMesh>()), slots_(static_cast<std::size_t>(kDefaultAgentLimit)) {}
 
 NavigationSystem::~NavigationSystem() { dropCrowd(); }
 
@@ -59,6 +59,29 @@ bool NavigationSystem::build(const std::vector<NavSource>& sources, const NavBui
   return true;
 }
 
+bool NavigationSystem::setAgentLimit(int limit) {
+  if (limit < 1 || limit > kMaxAgentLimit || limit < crowdCount_) {
+    world_.log().error("NavigationSystem: agent limit " + std::to_string(limit) + " refused; it must be from " +
+                       std::to_string(std::max(1, crowdCount_)) + " to " + std::to_string(kMaxAgentLimit) +
+                       ", the limit stays " + std::to_string(agentLimit()));
+    return false;
+  }
+  refused_ = 0;
+  if (limit == agentLimit()) return true;
+  const bool hadCrowd = crowd_ != nullptr;
+  dropCrowd();
+  slots_.assign(static_cast<std::size_t>(limit), Slot{});
+  if (!hadCrowd) return true;
+  if (!createCrowd()) {
+    world_.log().error("navigation mesh: could not set up the crowd for " + std::to_string(limit) + " agents");
+    return false;
+  }
+  for (const Ref<NavMeshAgent>& ref : registered_) {
+    if (NavMeshAgent* agent = ref.get()) join(*agent, agent->transform().position());
+  }
+  return true;
+}
+
 void NavigationSystem::clear() {
   dropCrowd();
   mesh_ = std::make_unique<NavMesh>();
@@ -66,7 +89,7 @@ void NavigationSystem::clear() {
 
 bool NavigationSystem::createCrowd() {
   crowd_.reset(dtAllocCrowd());
-  if (!crowd_ || !crowd_->init(kMaxAgents, kCrowdMaxAgentRadius, mesh_->detourMesh())) {
+  if (!crowd_ || !crowd_->init(agentLimit(), kCrowdMaxAgentRadius, mesh_->detourMesh())) {
     crowd_.reset();
     return false;
   }
@@ -124,8 +147,12 @@ bool NavigationSystem::join(NavMeshAgent& agent, glm::vec3 position) {
   const dtCrowdAgentParams params = crowdParamsFor(agent, 0.f);
   const int index = crowd_->addAgent(&snapped.x, &params);
   if (index < 0) {
-    world_.log().warning("NavMeshAgent on '" + agent.object().name + "': the crowd already holds " +
-                         std::to_string(kMaxAgents) + " agents; it stays off the mesh");
+    // A horde over the limit would log a line per zombie, every time one is enabled.
+    if (refused_++ == 0) {
+      world_.log().warning("NavMeshAgent on '" + agent.object().name + "': the crowd already holds " +
+                           std::to_string(agentLimit()) +
+                           " agents; it stays off the mesh (further refusals under this limit are not logged)");
+    }
     return false;
   }
   slots_[static_cast<std::size_t>(index)] = Slot{Ref<NavMeshAgent>(&agent)};

@@ -25,8 +25,11 @@ class World;
 
 class NavigationSystem : public WorldSystem {
  public:
-  // Agents in the crowd at once; one more is refused with a log line and stays off the mesh.
-  static constexpr int kMaxAgents = 128;
+  // Agents in the crowd at once until the scene sets its own limit (the wave director sets one
+  // from its largest wave). One more is refused and stays off the mesh; the first refusal under a
+  // limit is logged, the rest are counted.
+  static constexpr int kDefaultAgentLimit = 128;
+  static constexpr int kMaxAgentLimit = 4096;
 
   explicit NavigationSystem(World& world);
   ~NavigationSystem() override;
@@ -48,6 +51,13 @@ class NavigationSystem : public WorldSystem {
   bool findPath(glm::vec3 from, glm::vec3 to, NavPath& path) const { return mesh_->findPath(from, to, path); }
   float pathLength(glm::vec3 from, glm::vec3 to) const { return mesh_->pathLength(from, to); }
   bool raycast(glm::vec3 from, glm::vec3 to, NavRaycastHit& hit) const { return mesh_->raycast(from, to, hit); }
+
+  int agentLimit() const { return static_cast<int>(slots_.size()); }
+  // [limit: 1..kMaxAgentLimit] A limit below the agents already in the crowd is refused (logged).
+  // With a mesh built the crowd is set up afresh and every enabled agent rejoins where it stands.
+  bool setAgentLimit(int limit);
+  // Agents refused for want of room since the limit was last set.
+  int refusedAgentCount() const { return refused_; }
 
   // Agents in the crowd now (enabled and on the mesh).
   int agentCount() const { return crowdCount_; }
@@ -103,6 +113,7 @@ class NavigationSystem : public WorldSystem {
   std::vector<Slot> slots_;
   std::vector<Ref<NavMeshAgent>> registered_;
   int crowdCount_ = 0;
+  int refused_ = 0;
 };
 
 }  // namespace asedio

@@ -142,23 +142,43 @@ TEST_F(NavAgentLifecycle, AnAgentFarFromTheMeshStaysOffItAndSaysSoOnce) {
   EXPECT_TRUE(agent.setDestination({0.f, 0.f, -10.f}));
 }
 
-TEST_F(NavAgentLifecycle, TheCrowdHoldsAHundredAndTwentyEightAgents) {
+TEST_F(NavAgentLifecycle, TheCrowdHoldsAHundredAndTwentyEightAgentsUntilTheSceneSaysOtherwise) {
   LogCapture capture(world.log());
+  const int limit = NavigationSystem::kDefaultAgentLimit;
   std::vector<NavMeshAgent*> agents;
-  for (int i = 0; i <= NavigationSystem::kMaxAgents; ++i) {
+  for (int i = 0; i < limit + 3; ++i) {
     const glm::vec3 at(-14.f + static_cast<float>(i % 16) * 1.f, 0.f, -14.f + static_cast<float>(i / 16) * 1.f);
     agents.push_back(&spawnNavAgent(world, at, "a" + std::to_string(i)));
   }
-  EXPECT_EQ(nav.agentCount(), NavigationSystem::kMaxAgents);
+  EXPECT_EQ(nav.agentCount(), limit);
   EXPECT_FALSE(agents.back()->isOnNavMesh());
-  EXPECT_EQ(capture.count("NavMeshAgent on 'a128': the crowd already holds 128 agents; it stays off the mesh"), 1);
+  EXPECT_EQ(nav.refusedAgentCount(), 3);
+  // Three refused, one line: the first.
+  EXPECT_EQ(capture.count("NavMeshAgent on 'a128': the crowd already holds 128 agents; it stays off the mesh "
+                          "(further refusals under this limit are not logged)"),
+            1);
   EXPECT_EQ(capture.lines().size(), 1u);
   // A place freed is a place taken by the next agent enabled.
   world.destroyImmediate(agents.front()->object());
   agents.back()->setEnabled(false);
   agents.back()->setEnabled(true);
   EXPECT_TRUE(agents.back()->isOnNavMesh());
-  EXPECT_EQ(nav.agentCount(), NavigationSystem::kMaxAgents);
+  EXPECT_EQ(nav.agentCount(), limit);
+
+  // A limit below the crowd would strand agents: refused, nothing changes.
+  EXPECT_FALSE(nav.setAgentLimit(limit - 1));
+  EXPECT_EQ(nav.agentLimit(), limit);
+  EXPECT_EQ(nav.agentCount(), limit);
+  // Raised, every enabled agent is in, standing where it stood; a destination still plans.
+  const glm::vec3 before = agents[5]->transform().position();
+  ASSERT_TRUE(nav.setAgentLimit(250));
+  EXPECT_EQ(nav.refusedAgentCount(), 0);
+  EXPECT_EQ(nav.agentCount(), limit + 2);
+  for (std::size_t i = 1; i < agents.size(); ++i) EXPECT_TRUE(agents[i]->isOnNavMesh()) << i;
+  EXPECT_LT(glm::distance(agents[5]->transform().position(), before), 0.05f);
+  EXPECT_TRUE(agents[5]->setDestination({10.f, 0.f, 10.f}));
+  for (int limitAsked : {0, -1, NavigationSystem::kMaxAgentLimit + 1}) EXPECT_FALSE(nav.setAgentLimit(limitAsked));
+  EXPECT_EQ(nav.agentLimit(), 250);
 }
 
 TEST_F(NavAgentLifecycle, CopiesOfATemplateAreAgentsOfTheirOwn) {
