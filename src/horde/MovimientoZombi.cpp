@@ -37,6 +37,8 @@ constexpr int kTicksEntreCaminos = 21;
 // A growl is a one-in-2999 draw per chase tick, split about evenly between the two growls.
 constexpr int kGrunidoSorteo = 220;
 constexpr int kGrunidoUnoDesde = 51;
+// Pass-through group of zombie bodies walked by the crowd.
+constexpr int kGrupoMultitud = 1;
 // The body lies this long after its death clip before it is removed.
 constexpr float kRetiradaCadaver = 3.f;
 }  // namespace
@@ -81,6 +83,9 @@ void MovimientoZombi::onFrame() {
 }
 
 void MovimientoZombi::onPhysicsStep() {
+  // While its agent walks it, the crowd keeps this zombie clear of the others, so their bodies need
+  // not shove each other too; out of the crowd (the window jump, death) they touch again.
+  if (myRigidBody) myRigidBody->setPassThroughGroup(nav && nav->enabled() ? kGrupoMultitud : 0);
   if (enemyHealth && enemyHealth->IsDestroy()) {
     // A burst leaves nothing to animate: the zombie goes at once.
     if (zombiManager) zombiManager->ZombiDestruido();

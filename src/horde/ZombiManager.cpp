@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavigationSystem.h"
 
 namespace asedio {
 
@@ -47,6 +48,9 @@ void ZombiManager::onCreate() {
     rutas = rutasVillage;
   }
   gameManager = world().findFirst<GameManager>();
+  // Room on the navigation mesh for a full wave of each kind at once, more than the spawn caps ever
+  // let live together, so no zombie of this director is turned away by the crowd.
+  world().system<NavigationSystem>().setAgentLimit(std::max(1, MaxZombisNormales + MaxZombisEspeciales));
 }
 
 void ZombiManager::onFrame() {
