@@ -75,12 +75,6 @@ std::function<void()> showPanel(SceneObject& panel, bool visible) {
   };
 }
 
-std::shared_ptr<const Sprite> soundSprite(const char* name) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = name;
-  sprite->texture = name;
-  return sprite;
-}
 
 void buildStartPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextTitulo", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
@@ -132,8 +126,8 @@ void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& me
   menu.sliderSensivility = rows.sensivility;
   menu.invertAxis = rows.invertAxis;
   menu.autoApuntado = rows.autoApuntado;
-  menu.soundSi = soundSprite("icon_sound_on");
-  menu.soundNo = soundSprite("icon_sound_off");
+  menu.soundSi = namedSprite("icon_sound_on");
+  menu.soundNo = namedSprite("icon_sound_off");
   rows.mute->targetGraphic->sprite = menu.soundSi;
   menu.buttonMute = rows.mute;
   menu.textDual = rows.dual;

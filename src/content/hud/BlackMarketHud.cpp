@@ -8,6 +8,7 @@
 #include "content/GameLayers.h"
 #include "content/hud/ShopHud.h"
 #include "assets/sound/Sounds.h"
+#include "content/hud/ShopControl.h"
 #include "content/hud/UiBuild.h"
 #include "platform/anim/UnscaledClipPlayer.h"
 #include "match/GameManager.h"
@@ -39,54 +40,12 @@ namespace {
 const glm::vec4 kRotulo{1.f, 1.f, 1.f, 1.f};
 const glm::vec4 kOro{1.f, 0.85f, 0.3f, 1.f};
 
-std::shared_ptr<const Sprite> sprite(const std::string& name) {
-  auto s = std::make_shared<Sprite>();
-  s->name = name;
-  s->texture = name;
-  return s;
-}
-
-ColorBlock coloresBoton() {
-  ColorBlock colors;
-  colors.normalColor = kRotulo;
-  colors.highlightedColor = {1.f, 0.95f, 0.8f, 1.f};
-  colors.pressedColor = {0.7f, 0.7f, 0.7f, 1.f};
-  colors.disabledColor = {0.45f, 0.45f, 0.45f, 0.6f};
-  return colors;
-}
-
-Button& makeButton(World& world, SceneObject& parent, const std::string& name, const std::string& caption,
-                   glm::vec2 anchor, glm::vec2 size, glm::vec4 color) {
-  Image& image = makeImage(world, parent, name, anchor, {0.f, 0.f}, size, color);
-  auto& button = image.object().addComponent<Button>();
-  button.targetGraphic = &image;
-  button.colors = coloresBoton();
-  if (!caption.empty()) {
-    Text& label = makeLabel(world, image.object(), "Text" + name, caption, {0.5f, 0.5f}, {0.f, 0.f}, 28, kRotulo);
-    label.alignment = TextAnchor::MiddleCenter;
-  }
-  return button;
-}
-
-// A control whose press goes to the hub through IconActiveTienda, as the shop's controls do.
-Button& makeControl(World& world, SceneObject& parent, GameManager& game, const std::string& name,
-                    const std::string& caption, glm::vec2 anchor, glm::vec2 size, void (IconActiveTienda::*press)()) {
-  Button& button = makeButton(world, parent, name, caption, anchor, size, {0.15f, 0.15f, 0.15f, 0.9f});
-  auto& icon = button.object().addComponent<IconActiveTienda>();
-  icon.gameManager = &game;
-  Ref<IconActiveTienda> forward = &icon;
-  button.onClick.addListener([forward, press] {
-    if (forward) (forward.get()->*press)();
-  });
-  return button;
-}
-
 // A prize animation: the weapon's picture grows in over the clip, whose end mark lets the panel
 // hand the prize over. It plays on real time because the panel holds the match paused.
 SceneObject& makeAnimacionPremio(World& world, SceneObject& panel, TiendaEspecial& tienda, const std::string& name,
                                  const std::string& picture, float seconds) {
   Image& image = makeImage(world, panel, name, {0.5f, 0.5f}, {0.f, 20.f}, {420.f, 260.f});
-  image.sprite = sprite(picture);
+  image.sprite = namedSprite(picture);
   image.raycastTarget = false;
   SceneObject& o = image.object();
   o.addComponent<ControlAnimacionHudArma>().tiendaEspecial = &tienda;
@@ -180,11 +139,11 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   BlackMarketHud built;
 
   // ---- the access control and the waiting countdown (the zone shows them) ----
-  auto abierto = sprite("ataul_abierto");
-  auto cerrado = sprite("ataul_cerrado");
+  auto abierto = namedSprite("ataul_abierto");
+  auto cerrado = namedSprite("ataul_cerrado");
   // Right of the screen's middle, left of the shop's control and clear of the fire and weapon-switch
   // buttons; the countdown sits under it.
-  Button& acceso = makeControl(world, hud, game, names::kAcceso, "", {0.77f, 0.67f}, {140.f, 110.f},
+  Button& acceso = makeShopControl(world, hud, game, names::kAcceso, "", {0.77f, 0.67f}, {140.f, 110.f},
                                &IconActiveTienda::ActiveTiendaEspecial);
   if (Image* icon = acceso.targetGraphic.get()) icon->sprite = cerrado;
   acceso.object().setActive(false);
@@ -213,7 +172,7 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   principal.raycastTarget = false;
   tienda.principal = &principal;
   // Indexed by the prize: 0 "GunB", 1 "MiniGun", 2 "Laser".
-  tienda.imagenAnimacion = {sprite("sorteo_gunb"), sprite("sorteo_minigun"), sprite("sorteo_laser")};
+  tienda.imagenAnimacion = {namedSprite("sorteo_gunb"), namedSprite("sorteo_minigun"), namedSprite("sorteo_laser")};
   principal.sprite = tienda.imagenAnimacion[0];
 
   SceneObject& oferta = makeElement(world, panel, names::kOferta, {0.5f, 0.28f}, {0.f, 0.f}, {900.f, 60.f});
@@ -225,10 +184,7 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   SceneObject& videos = makeElement(world, panel, names::kVideos, {0.5f, 0.12f}, {0.f, 0.f}, {420.f, 90.f});
   Button& video = makeButton(world, videos, names::kVideoBoton, "VER VÍDEO", {0.5f, 0.5f}, {420.f, 80.f},
                              {0.1f, 0.35f, 0.1f, 0.95f});
-  Ref<GameManager> hub = &game;
-  video.onClick.addListener([hub] {
-    if (hub) hub->MuestraAnuncio();
-  });
+  video.onClick.addListener(bind(Ref<GameManager>(&game), &GameManager::MuestraAnuncio));
   tienda.gameObjectVideos = &videos;
   built.videoBoton = &video.object();
 
@@ -239,7 +195,7 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   tienda.animacionLaser =
       &makeAnimacionPremio(world, panel, tienda, names::kAnimacionLaser, "premio_laser", options.segundosPremio);
 
-  Button& salir = makeControl(world, panel, game, names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
+  Button& salir = makeShopControl(world, panel, game, names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
                               &IconActiveTienda::DesactivaTiendaEspecial);
   tienda.buttonExit = &salir;
   built.salirControl = &salir.object();

@@ -44,10 +44,7 @@ std::array<Image*, 3> buildBloodOverlay(World& world, SceneObject& damageCanvas)
     Image& image = makeImage(world, padre, blood_names::kImagen + n, {0.f, 0.f}, centro,
                              glm::vec2(kDiametro / kEncogido), {1.f, 1.f, 1.f, 0.5f});
     image.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = "sangre_borde_" + n;
-    sprite->texture = sprite->name;
-    image.sprite = sprite;
+    image.sprite = namedSprite("sangre_borde_" + n);
     image.raycastTarget = false;
     blood[static_cast<std::size_t>(i)] = &image;
   }

@@ -17,10 +17,7 @@ Image& makeKeyCap(World& world, SceneObject& parent, const std::string& name, co
                   glm::vec2 position, float size) {
   Image& cap = makeImage(world, parent, name, anchor, position, {size, size});
   cap.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = "tecla";
-  sprite->texture = "tecla";
-  cap.sprite = sprite;
+  cap.sprite = namedSprite("tecla");
   cap.raycastTarget = false;
   // The letter sits on the key's top face, which the picture paints a little above its middle.
   Text& letra = makeLabel(world, cap.object(), name + "Letra", key, {0.5f, 0.5f}, {0.f, size * 0.04f},

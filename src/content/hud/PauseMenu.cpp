@@ -33,34 +33,11 @@ constexpr glm::vec2 kBottomButton{260.f, 64.f};
 // The bottom row: CONTINUAR, MENÚ, SALIR centred on these, 60 units apart.
 constexpr float kBottomHeight = 72.f / 720.f;
 
-// The hub's handlers go through a Ref: a control pressed after the match is gone does nothing.
-std::function<void()> call(GameManager& hub, void (GameManager::*operation)()) {
-  Ref<GameManager> target = &hub;
-  return [target, operation] {
-    if (GameManager* h = target.get()) (h->*operation)();
-  };
-}
-
-template <class Value>
-std::function<void(Value)> call(GameManager& hub, void (GameManager::*operation)(Value)) {
-  Ref<GameManager> target = &hub;
-  return [target, operation](Value value) {
-    if (GameManager* h = target.get()) (h->*operation)(value);
-  };
-}
-
-std::shared_ptr<const Sprite> soundSprite(const char* name) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = name;
-  sprite->texture = name;
-  return sprite;
-}
-
 // The confirmation sits inside the menu panel, above its controls, so it blocks them while shown.
 SceneObject& buildQuitConfirmation(World& world, SceneObject& menu, GameManager& hub) {
   QuitDialog dialog = menuQuitDialog(world, menu, names::kHudMensajeQuit, names::kButtonSalirSi, names::kButtonSalirNo,
-                                     call(hub, &GameManager::ExitAplication),
-                                     call(hub, &GameManager::DesactivaMensajeQuit));
+                                     bind(Ref<GameManager>(&hub), &GameManager::ExitAplication),
+                                     bind(Ref<GameManager>(&hub), &GameManager::DesactivaMensajeQuit));
   dialog.root.setActive(false);
   return dialog.root;
 }
@@ -93,7 +70,7 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   SceneObject& below = makeCanvas(world, names::kCanvasPausa, -1);
   // Top centre: the top right corner is where the shops put their close control.
   Button& pausa = menuButton(world, below, names::kButtonPausa, "II", {0.5f, 0.95f}, {64.f, 64.f},
-                             call(hub, &GameManager::PauseGame));
+                             bind(Ref<GameManager>(&hub), &GameManager::PauseGame));
   Ref<GameManager> target = &hub;
   pausa.onClick.addListener([target] {
     GameManager* h = target.get();
@@ -115,29 +92,29 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
       .textDual = names::kTextDual,
       .textStaticJoystick = names::kTextStatickJoystick,
       .textDynamicJoystick = names::kTextDynamicJoystick,
-      .changeVolumeSound = call(hub, &GameManager::ChangeVolumeSoun),
-      .changeVolumeMusic = call(hub, &GameManager::ChangeVolumeMusic),
-      .changeSensivility = call(hub, &GameManager::ChangeSensivility),
-      .changeInvert = call(hub, &GameManager::ChangeInvert),
-      .changeAutoApuntado = call(hub, &GameManager::ChangeAutoApuntado),
-      .mute = call(hub, &GameManager::MuteAll),
-      .controlMen = call(hub, &GameManager::ChangeControlMen),
-      .controlMas = call(hub, &GameManager::ChangeControlMas),
+      .changeVolumeSound = bind(Ref<GameManager>(&hub), &GameManager::ChangeVolumeSoun),
+      .changeVolumeMusic = bind(Ref<GameManager>(&hub), &GameManager::ChangeVolumeMusic),
+      .changeSensivility = bind(Ref<GameManager>(&hub), &GameManager::ChangeSensivility),
+      .changeInvert = bind(Ref<GameManager>(&hub), &GameManager::ChangeInvert),
+      .changeAutoApuntado = bind(Ref<GameManager>(&hub), &GameManager::ChangeAutoApuntado),
+      .mute = bind(Ref<GameManager>(&hub), &GameManager::MuteAll),
+      .controlMen = bind(Ref<GameManager>(&hub), &GameManager::ChangeControlMen),
+      .controlMas = bind(Ref<GameManager>(&hub), &GameManager::ChangeControlMas),
   };
   const SettingsRows rows = buildSettingsRows(world, menu, spec);
-  hub.soundSi = soundSprite("icon_sound_on");
-  hub.soundNo = soundSprite("icon_sound_off");
+  hub.soundSi = namedSprite("icon_sound_on");
+  hub.soundNo = namedSprite("icon_sound_off");
   rows.mute->targetGraphic->sprite = hub.soundSi;
   // The hub shows and hides the layout names by their objects.
   rows.staticJoystick->object().setActive(false);
   rows.dynamicJoystick->object().setActive(false);
 
   menuButton(world, menu, names::kButtonContinuar, "CONTINUAR", {0.25f, kBottomHeight}, kBottomButton,
-             call(hub, &GameManager::ExitPauseMenu));
+             bind(Ref<GameManager>(&hub), &GameManager::ExitPauseMenu));
   menuButton(world, menu, names::kButtonMenu, "MENÚ", {0.5f, kBottomHeight}, kBottomButton,
-             call(hub, &GameManager::VuelveAlInicio));
+             bind(Ref<GameManager>(&hub), &GameManager::VuelveAlInicio));
   menuButton(world, menu, names::kButtonSalir, "SALIR", {0.75f, kBottomHeight}, kBottomButton,
-             call(hub, &GameManager::ActivaMensajeQuit));
+             bind(Ref<GameManager>(&hub), &GameManager::ActivaMensajeQuit));
 
   SceneObject& quit = buildQuitConfirmation(world, menu, hub);
   menu.setActive(false);

@@ -38,13 +38,6 @@ constexpr glm::vec4 kGrano{0.75f, 1.f, 0.45f, 0.3f};
 constexpr glm::vec4 kAmarillo{1.f, 0.85f, 0.1f, 1.f};
 constexpr glm::vec4 kBotonMascara{0.8f, 0.85f, 0.8f, 1.f};
 
-std::shared_ptr<const Sprite> sprite(const std::string& name) {
-  auto s = std::make_shared<Sprite>();
-  s->name = name;
-  s->texture = name;
-  return s;
-}
-
 // An image that fills `parent` and lets pointers through to whatever lies below it.
 Image& cover(World& world, SceneObject& parent, const std::string& name, glm::vec4 color,
              std::shared_ptr<const Sprite> picture = nullptr) {
@@ -58,7 +51,7 @@ Image& cover(World& world, SceneObject& parent, const std::string& name, glm::ve
 Image& picture(World& world, SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
                glm::vec2 size, glm::vec4 color, const std::string& texture) {
   Image& image = makeImage(world, parent, name, anchor, position, size, color);
-  image.sprite = sprite(texture);
+  image.sprite = namedSprite(texture);
   image.raycastTarget = false;
   return image;
 }
@@ -106,10 +99,10 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   // ---- the radiation overlay, with the screen effect inside it so both show only during radiation
   Image& overlayImage = cover(world, hud, names::kOverlay, kVerdeRadiactivo);
   SceneObject& overlay = overlayImage.object();
-  Image& efecto = cover(world, overlay, names::kEfecto, kGrano, sprite("radiacion_grano"));
+  Image& efecto = cover(world, overlay, names::kEfecto, kGrano, namedSprite("radiacion_grano"));
 
   // ---- the mask overlay: the gas mask's frame around a clear centre, tinted by the mask button
-  Image& mascaraImage = cover(world, hud, names::kMascara, glm::vec4(1.f), sprite("mascara_gas"));
+  Image& mascaraImage = cover(world, hud, names::kMascara, glm::vec4(1.f), namedSprite("mascara_gas"));
   SceneObject& mascara = mascaraImage.object();
   mascara.setActive(false);
 
@@ -143,7 +136,7 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   Image& botonImage =
       makeImage(world, hud, names::kBoton, {0.f, 0.f}, botonCentro, glm::vec2(botonLado), kBotonMascara);
   botonImage.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
-  botonImage.sprite = sprite("boton_mascara");
+  botonImage.sprite = namedSprite("boton_mascara");
   SceneObject& boton = botonImage.object();
   auto& button = boton.addComponent<Button>();
   button.targetGraphic = &botonImage;

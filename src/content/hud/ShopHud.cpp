@@ -9,6 +9,7 @@
 #include "content/hud/MarcaArmaEnUso.h"
 #include "content/hud/PrecioArticulo.h"
 #include "assets/sound/Sounds.h"
+#include "content/hud/ShopControl.h"
 #include "content/hud/UiBuild.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
@@ -59,23 +60,8 @@ class FinPanelPrize : public Component {
 const glm::vec4 kBotonFondo{0.32f, 0.22f, 0.12f, 0.95f};
 const glm::vec4 kRotulo{1.f, 1.f, 1.f, 1.f};
 
-ColorBlock coloresBoton() {
-  ColorBlock colors;
-  colors.normalColor = kRotulo;
-  colors.highlightedColor = {1.f, 0.95f, 0.8f, 1.f};
-  colors.pressedColor = {0.f, 1.f, 0.f, 1.f};
-  colors.disabledColor = {0.45f, 0.45f, 0.45f, 0.6f};
-  return colors;
-}
-
-Button& makeButton(World& world, SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 size,
-                   glm::vec4 color) {
-  Image& image = makeImage(world, parent, name, anchor, {0.f, 0.f}, size, color);
-  auto& button = image.object().addComponent<Button>();
-  button.targetGraphic = &image;
-  button.colors = coloresBoton();
-  return button;
-}
+// The shop's buttons flash green while held.
+ColorBlock coloresBoton() { return hudButtonColors({0.f, 1.f, 0.f, 1.f}); }
 
 // Puts an element's middle `offset` canvas units from the middle of its parent.
 void centra(SceneObject& o, glm::vec2 offset) {
@@ -130,7 +116,8 @@ void makeItem(World& world, SceneObject& panel, GameManager& game, const ShopIte
   using namespace shop_layout;
   const std::string nombre = item.nombre;
   Button& button =
-      makeButton(world, panel, shop_names::kBotonPrefijo + nombre, {0.5f, 0.5f}, {kAnchoBoton, kAltoBoton}, kBotonFondo);
+      makeButton(world, panel, shop_names::kBotonPrefijo + nombre, "", {0.5f, 0.5f}, {kAnchoBoton, kAltoBoton}, kBotonFondo,
+                 coloresBoton());
   SceneObject& o = button.object();
   centra(o, offset);
   o.addComponent<AudioSource>();
@@ -177,22 +164,6 @@ void makeItem(World& world, SceneObject& panel, GameManager& game, const ShopIte
   }
 }
 
-// A control that forwards its press to the hub through IconActiveTienda.
-Button& makeControl(World& world, SceneObject& parent, GameManager& game, const std::string& name,
-                    const std::string& caption, glm::vec2 anchor, glm::vec2 size,
-                    void (IconActiveTienda::*press)()) {
-  Button& button = makeButton(world, parent, name, anchor, size, {0.15f, 0.15f, 0.15f, 0.9f});
-  auto& icon = button.object().addComponent<IconActiveTienda>();
-  icon.gameManager = &game;
-  Text& label = makeLabel(world, button.object(), "Text" + name, caption, {0.5f, 0.5f}, {0.f, 0.f}, 28, kRotulo);
-  label.alignment = TextAnchor::MiddleCenter;
-  Ref<IconActiveTienda> forward = &icon;
-  button.onClick.addListener([forward, press] {
-    if (forward) (forward.get()->*press)();
-  });
-  return button;
-}
-
 }  // namespace
 
 ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const ShopHudSpec& options) {
@@ -201,7 +172,7 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   ShopHud shop;
 
   // ---- the access control (its zone shows it) ----
-  Button& acceso = makeControl(world, hud, game, shop_names::kAcceso, "TIENDA", {0.92f, 0.5f}, {140.f, 110.f},
+  Button& acceso = makeShopControl(world, hud, game, shop_names::kAcceso, "TIENDA", {0.92f, 0.5f}, {140.f, 110.f},
                                &IconActiveTienda::ActiveTienda);
   acceso.object().setActive(false);
   shop.accesoControl = &acceso.object();
@@ -230,21 +201,19 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
     ++i;
   }
 
-  Button& salir = makeControl(world, panel, game, shop_names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
+  Button& salir = makeShopControl(world, panel, game, shop_names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
                               &IconActiveTienda::DesactivaTienda);
   shop.salirControl = &salir.object();
 
   // ---- the video offer: a button for the money video, or the countdown until it comes back ----
   const glm::vec2 sitioOferta{shop_layout::columna(1), shop_layout::fila(3)};
   const glm::vec2 tamOferta{shop_layout::kAnchoBoton, shop_layout::kAltoFilaInferior};
-  Button& video = makeButton(world, panel, shop_names::kVideo, {0.5f, 0.5f}, tamOferta, {0.1f, 0.35f, 0.1f, 0.95f});
+  Button& video = makeButton(world, panel, shop_names::kVideo, "", {0.5f, 0.5f}, tamOferta, {0.1f, 0.35f, 0.1f, 0.95f},
+                             coloresBoton());
   centra(video.object(), sitioOferta);
   rotuloCentrado(world, video.object(), "TextVideoTienda", "VÍDEO: PREMIO $", {0.f, 0.f}, tamOferta - 20.f, 24,
                  kRotulo);
-  Ref<GameManager> hub = &game;
-  video.onClick.addListener([hub] {
-    if (hub) hub->MuestraAnuncioDinero();
-  });
+  video.onClick.addListener(bind(Ref<GameManager>(&game), &GameManager::MuestraAnuncioDinero));
   video.object().setActive(false);
   shop.videoBoton = &video.object();
 

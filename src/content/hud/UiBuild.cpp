@@ -3,9 +3,11 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
 namespace asedio {
@@ -59,6 +61,35 @@ SceneObject& makePanel(World& world, SceneObject& parent, const std::string& nam
   o.addComponent<RectTransform>().stretchToParent();
   o.addComponent<Image>().color = color;
   return o;
+}
+
+ColorBlock hudButtonColors(glm::vec4 pressed) {
+  ColorBlock colors;
+  colors.normalColor = {1.f, 1.f, 1.f, 1.f};
+  colors.highlightedColor = {1.f, 0.95f, 0.8f, 1.f};
+  colors.pressedColor = pressed;
+  colors.disabledColor = {0.45f, 0.45f, 0.45f, 0.6f};
+  return colors;
+}
+
+Button& makeButton(World& world, SceneObject& parent, const std::string& name, const std::string& caption,
+                   glm::vec2 anchor, glm::vec2 size, glm::vec4 color, const ColorBlock& colors, int fontSize) {
+  Image& image = makeImage(world, parent, name, anchor, {0.f, 0.f}, size, color);
+  auto& button = image.object().addComponent<Button>();
+  button.targetGraphic = &image;
+  button.colors = colors;
+  if (!caption.empty()) {
+    Text& label = makeLabel(world, image.object(), "Text" + name, caption, {0.5f, 0.5f}, {0.f, 0.f}, fontSize);
+    label.alignment = TextAnchor::MiddleCenter;
+  }
+  return button;
+}
+
+std::shared_ptr<const Sprite> namedSprite(const std::string& texture) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = texture;
+  sprite->texture = texture;
+  return sprite;
 }
 
 }  // namespace asedio
