@@ -9,7 +9,6 @@
 
 #include "platform/core/World.h"
 #include "platform/kit/Crosshair.h"
-#include "platform/kit/FirstPersonController.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -130,10 +129,10 @@ void UiRenderer::drawText(const Text& text, const RectTransform& rect) {
 }
 
 void UiRenderer::drawCrosshair(World& world, int width, int height) {
-  Crosshair* crosshair = world.findFirst<Crosshair>();
-  if (!crosshair || !crosshair->visible) return;
-  FirstPersonController* player = world.findFirst<FirstPersonController>();
-  if (!player || player->isDead() || world.time().timeScale() <= 0.f) return;
+  // Looked up again only when the one held has gone (a scene switch).
+  if (!crosshair_) crosshair_ = world.findFirst<Crosshair>();
+  const Crosshair* crosshair = crosshair_.get();
+  if (!crosshair || !crosshair->shown()) return;
   const float scale = world.system<UiSystem>().screenSize().y / 720.f;
   const float half = crosshair->size * 0.5f * scale;
   const float thick = std::max(1.f, 2.f * scale);

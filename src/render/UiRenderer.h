@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Ref.h"
+#include "platform/kit/Crosshair.h"
 #include "render/FontAtlas.h"
 #include "render/QuadBatch.h"
 #include "render/TextureCache.h"
@@ -38,6 +40,7 @@ class UiRenderer {
   FontAtlas font_;
   QuadBatch batch_;
   bool warnedFont_ = false;
+  Ref<Crosshair> crosshair_;
 };
 
 }  // namespace asedio

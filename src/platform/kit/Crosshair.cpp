@@ -75,6 +75,7 @@ void Crosshair::easeTowards(glm::vec3 eye, glm::vec3 point) {
 
 void Crosshair::onFrame() {
   target_.reset();
+  shown_ = visible && controller && !controller->isDead() && time().timeScale() > 0.f;
   if (!controller) return;
   const SceneObject* camera = controller->cameraObject ? controller->cameraObject.get() : &controller->object();
   const glm::vec3 eye = camera->transform().position();

@@ -50,6 +50,8 @@ class Crosshair : public Component {
   // The head found in the last frame, or null.
   Collider* target() const { return target_.get(); }
   const glm::vec4& currentColor() const { return isOverTarget() ? targetColor : color; }
+  // Whether the reticle is on screen this frame: visible, its player alive and the game not paused.
+  bool shown() const { return shown_; }
 
   void onCreate() override;
   void onStart() override;
@@ -62,6 +64,7 @@ class Crosshair : public Component {
   void easeTowards(glm::vec3 eye, glm::vec3 point);
 
   Ref<Collider> target_;
+  bool shown_ = false;
 };
 
 }  // namespace asedio

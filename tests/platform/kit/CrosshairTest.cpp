@@ -130,6 +130,26 @@ TEST_F(Aim, NeverTurnsADeadPlayer) {
   EXPECT_EQ(view(), glm::vec2(0.f));
 }
 
+// The renderer draws the reticle only when the crosshair says so: hidden while paused, once the
+// player is dead, or when switched off; shown again as soon as play goes on.
+TEST_F(Aim, TheReticleShowsOnlyWhileThePlayerCanAim) {
+  world.step();
+  EXPECT_TRUE(crosshair->shown());
+  world.time().setTimeScale(0.f);
+  world.step();
+  EXPECT_FALSE(crosshair->shown()) << "paused";
+  world.time().setTimeScale(1.f);
+  crosshair->visible = false;
+  world.step();
+  EXPECT_FALSE(crosshair->shown()) << "switched off";
+  crosshair->visible = true;
+  world.step();
+  EXPECT_TRUE(crosshair->shown());
+  rig.controller->OnPlayerDeath();
+  world.step();
+  EXPECT_FALSE(crosshair->shown()) << "dead";
+}
+
 TEST_F(Aim, SwitchingOffStopsTheEaseWhereItIs) {
   head(seen(3.f, 0.f));
   crosshair->setAssistedTargeting(true);
