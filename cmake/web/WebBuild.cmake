@@ -46,7 +46,12 @@ web_interface(web_recast INCLUDES ${ASEDIO_WEB_RECAST_PREFIX}/include/recastnavi
 web_interface(web_gl INCLUDES ${PROJECT_SOURCE_DIR}/cmake/web/include)
 
 set(src ${PROJECT_SOURCE_DIR}/src)
+# The same check of the includes against the layers as the desktop build's.
+add_custom_target(asedio_layers ALL
+                  COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${src} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+                  COMMENT "Checking includes against the layers" VERBATIM)
 asedio_library(asedio_platform ${src}/platform/*.cpp)
+add_dependencies(asedio_platform asedio_layers)
 target_link_libraries(asedio_platform PUBLIC web_headers web_sqlite web_bullet web_recast)
 
 asedio_library(asedio_game ${src}/match/*.cpp ${src}/horde/*.cpp ${src}/player/*.cpp ${src}/shops/*.cpp

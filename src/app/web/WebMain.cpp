@@ -26,7 +26,9 @@ void startGame(bool storageOk) {
   if (!storageOk) std::fprintf(stderr, "asedio: playing with an empty data folder this time\n");
   run = std::make_unique<asedio::WebRun>(*maps, *storage);
   std::string error;
-  if (!run->start(error)) {
+  // index.html?bench: the frame-time measure instead of the game.
+  const bool bench = EM_ASM_INT({ return new URLSearchParams(location.search).has('bench') ? 1 : 0; }) != 0;
+  if (!run->start(error, bench)) {
     asedio::pageFatal(error);
     return;
   }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -17,6 +18,7 @@
 #include "app/SdlInput.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebStorage.h"
+#include "assets/art/Picture.h"
 #include "content/GameScenes.h"
 #include "content/hud/CaptureNotice.h"
 #include "content/hud/ControlScheme.h"
@@ -50,7 +52,7 @@ WebRun::~WebRun() {
   sound_.close();
 }
 
-bool WebRun::start(std::string& error) {
+bool WebRun::start(std::string& error, bool bench) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     error = std::string("cannot start SDL: ") + SDL_GetError();
     return false;
@@ -59,7 +61,16 @@ bool WebRun::start(std::string& error) {
   pageCanvasSize(cssWidth, cssHeight);
   if (!window_.open("asedio", cssWidth, cssHeight, false, error)) return false;
   touch_ = pageHasTouch();
-  begin(kSceneConsent);
+  if (!bench) {
+    begin(kSceneConsent);
+    return true;
+  }
+  begin(kScenePueblo);
+  bench_ = std::make_unique<WebBench>();
+  if (!bench_->setUp(*world_)) {
+    error = "the Pueblo match has no zombie template to measure with";
+    return false;
+  }
   return true;
 }
 
@@ -72,7 +83,7 @@ void WebRun::begin(int scene) {
   current = world_.get();
   storage_.setLogger([&world](const std::string& line) { world.log().error(line); });
 
-  renderer_ = std::make_unique<GameRenderer>();
+  renderer_ = std::make_unique<GameRenderer>(&paintTexture);
   if (!renderer_->valid()) pageFatal("the renderer's shaders do not build on this browser's WebGL 2");
   input_ = std::make_unique<SdlInput>(world, window_, false);
   // A touch screen plays with the touch layouts of the settings; a mouse and keyboard without them.
@@ -114,6 +125,7 @@ void WebRun::frame() {
   World& world = *world_;
   const double now = emscripten_get_now() / 1000.0;
   const float dt = static_cast<float>(std::clamp(now - last_, kShortestFrame, kLongestFrame));
+  const double previous = last_;
   last_ = now;
 
   SDL_Event event;
@@ -132,13 +144,19 @@ void WebRun::frame() {
 
   ScreenCapture& capture = world.system<ScreenCapture>();
   const std::size_t requestsBefore = capture.requested().size();
-  world.step(dt);
+  const double workStart = emscripten_get_now();
+  world.step(bench_ ? 1.f / 60.f : dt);
   if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore) {
     const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount());
     if (file.empty()) world.log().error("screenshot: no free name left in " + (world.config().dataDir / "screenshots").string());
     else capture.request(file);
   }
   renderer_->drawFrame(world, width_, height_);
+  if (bench_) {
+    // The measure counts the GPU's part too, as the desktop benchmark's glFinish does.
+    glFinish();
+    bench_->record(emscripten_get_now() - workStart, 1000.0 * (now - previous), renderer_->scene().lastDrawCount());
+  }
   capture.writePending();
   storage_.watch();
   if (firstFrame_) {

@@ -10,8 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "app/Window.h"
 #include "app/SdlAudio.h"
+#include "app/Window.h"
+#include "app/web/WebBench.h"
 
 namespace asedio {
 
@@ -28,8 +29,9 @@ class WebRun {
   WebRun(const WebRun&) = delete;
   WebRun& operator=(const WebRun&) = delete;
 
-  // Opens the canvas's GL context and the first scene. False with `error` set when WebGL 2 is missing.
-  bool start(std::string& error);
+  // Opens the canvas's GL context and the first scene (the consent notice; with `bench`, the frame
+  // measure on Pueblo). False with `error` set when WebGL 2 is missing.
+  bool start(std::string& error, bool bench = false);
   void frame();
   // The world of the page's run, for the page's own questions (WebProbe); null between runs.
   static World* currentWorld();
@@ -51,6 +53,7 @@ class WebRun {
   int height_ = 1;
   double last_ = 0.0;
   bool firstFrame_ = true;
+  std::unique_ptr<WebBench> bench_;
 };
 
 }  // namespace asedio
