@@ -92,7 +92,7 @@ verify() {
   local sum file
   while read -r sum file; do
     [ -f "$dir/$file" ] || { log "$spec: $file missing"; return 1; }
-    echo "$sum  $dir/$file" | sha256sum --quiet -c - || { log "$spec: $file does not match its checksum"; return 1; }
+    echo "$sum  $dir/$file" | sha256sum --quiet -c - >/dev/null 2>&1 || { log "$spec: $file does not match its checksum"; return 1; }
   done <<<"$sums"
   # The upstream sources and Debian's packaging, without the optional documentation components.
   grep -E '\.orig\.tar\.|\.debian\.tar\.' <<<"$sums" | awk '{print $2}'
@@ -101,25 +101,25 @@ verify() {
 # Unpacks the upstream tarball and Debian's packaging into `to`, then applies Debian's patches.
 unpack() {
   local dir="$1" spec="$2" to="$3" files
-  files="$(verify "$dir" "$spec")"
+  files="$(verify "$dir" "$spec")" || return 1
   rm -rf "$to"
   mkdir -p "$to"
   local f
   for f in $files; do
     case "$f" in
-      *.orig.tar.*) tar -xf "$dir/$f" -C "$to" --strip-components=1 ;;
+      *.orig.tar.*) tar -xf "$dir/$f" -C "$to" --strip-components=1 || return 1 ;;
     esac
   done
   for f in $files; do
     case "$f" in
-      *.debian.tar.*) tar -xf "$dir/$f" -C "$to" ;;
+      *.debian.tar.*) tar -xf "$dir/$f" -C "$to" || return 1 ;;
     esac
   done
   if [ -f "$to/debian/patches/series" ]; then
     local p
     while read -r p _; do
       case "$p" in ''|'#'*) continue ;; esac
-      patch -s -p1 -d "$to" <"$to/debian/patches/$p"
+      patch -s -p1 -d "$to" <"$to/debian/patches/$p" || return 1
     done <"$to/debian/patches/series"
   fi
 }
@@ -133,7 +133,12 @@ fetch() {
        grep -v -E '^W: (Download is performed unsandboxed|.*couldn.t be accessed by user)|^E: Failed to fetch.*\.dsc|^E: Failed to fetch some archives' >&2) || true
     touch "$dir/dl/.fetched"
   fi
-  unpack "$dir/dl" "$spec" "$dir/src"
+  if ! unpack "$dir/dl" "$spec" "$dir/src"; then
+    # A file that fails its check is never used; the next run fetches the package anew.
+    rm -rf "$dir/dl" "$dir/src"
+    log "$spec: refused; its downloads are removed, run again to fetch them anew"
+    exit 1
+  fi
 }
 
 emcmake_build() {
