@@ -2,6 +2,8 @@
 """The browser build played in headless Chromium on a phone-sized landscape screen, by touch:
 consent -> menu -> a changed setting -> Pueblo, where the stick moves and firing spends ammunition;
 then a reload, which skips the consent notice and keeps the setting; then quitting from the menu.
+Last, the same page on a desktop browser: no touch controls, pointer lock after a click, firing with
+the mouse, and the P key's screenshot offered as a download.
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
@@ -67,6 +69,11 @@ class Game:
     def tap(self, name):
         x, y = self.wait_shown(name)
         self.page.tap(x, y)
+        self.page.pump(0.3)
+
+    def click(self, name):
+        x, y = self.wait_shown(name)
+        self.page.click(x, y)
         self.page.pump(0.3)
 
     def shown_layout(self):
@@ -177,6 +184,35 @@ def main():
         check(game.scene() == 1, "quitting returns to the menu")
         check("cierra la pestaña" in (page.eval("document.querySelector('#notice span').textContent") or ""),
               "quitting shows how to leave")
+
+        # A desktop browser: mouse and keyboard, so no touch controls; the view takes the pointer.
+        page.desktop(1280, 720)
+        load(page, url)
+        game.wait_scene(1, timeout=30)
+        if game.locate("BotonJugar"):
+            game.click("BotonJugar")
+        game.click("BotonPueblo")
+        game.wait_scene(2, timeout=90)
+        game.wait_shown("TextMunicionArma")
+        page.pump(1.0)
+        check(game.locate("BotonDisparo") is None, "no touch controls on a desktop browser")
+        page.click(640, 360)
+        page.pump(0.3)
+        check(page.eval("document.pointerLockElement === Module.canvas"), "a click locks the pointer for looking")
+        ammo_before = game.text("TextMunicionArma")
+        page.click(640, 360, hold=1.0)
+        page.pump(0.3)
+        ammo_after = game.text("TextMunicionArma")
+        check(ammo_after != ammo_before, f"the mouse fires ({ammo_before} -> {ammo_after})")
+        page.eval("window.offered = []; HTMLAnchorElement.prototype.click = (function (click) {"
+                  " return function () { offered.push(this.download); return click.call(this); }; })"
+                  "(HTMLAnchorElement.prototype.click); true")
+        page.key("p", "KeyP", 80)
+        page.pump(1.0)
+        offered = page.eval("offered")
+        kept = page.eval("FS.readdir('/data/screenshots').filter(function (f) { return f.endsWith('.png'); })")
+        check(len(offered) == 1 and offered[0].endswith(".png") and offered[0] in kept,
+              f"P offers the screenshot as a download and keeps it ({offered}, {kept})")
 
         errors = [text for level, text in page.console if level == "error"] + page.exceptions
         check(not errors, "no console error" + ("" if not errors else f": {errors}"))

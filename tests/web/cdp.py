@@ -132,11 +132,17 @@ class Page:
         self.send("Emulation.setEmitTouchEventsForMouse", enabled=False)
 
     def desktop(self, width, height):
+        """A desktop browser: that viewport, a mouse, no touch."""
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=False)
+        self.send("Emulation.setTouchEmulationEnabled", enabled=False)
 
-    def click(self, x, y):
-        for kind in ("mousePressed", "mouseReleased"):
-            self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    def click(self, x, y, hold=0.1):
+        """The mouse moved there, pressed and let go: the game sees each in its own frame."""
+        self.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        self.pump(0.05)
+        self.send("Input.dispatchMouseEvent", type="mousePressed", x=x, y=y, button="left", clickCount=1)
+        self.pump(hold)
+        self.send("Input.dispatchMouseEvent", type="mouseReleased", x=x, y=y, button="left", clickCount=1)
 
     def tap(self, x, y, hold=0.1):
         self.touch("touchStart", [(x, y)])
