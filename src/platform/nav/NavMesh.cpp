@@ -32,6 +32,14 @@ NavMesh::~NavMesh() = default;
 bool NavMesh::build(const std::vector<NavSource>& sources, const NavBuildSettings& settings, std::string* error) {
   NavTileData tile = buildNavTile(sources, settings, error);
   if (!tile.bytes) return false;
+  return adopt(std::move(tile), settings, error);
+}
+
+bool NavMesh::adopt(NavTileData tile, const NavBuildSettings& settings, std::string* error) {
+  if (!tile.bytes) {
+    if (error) *error = "navigation mesh: no tile";
+    return false;
+  }
 
   std::unique_ptr<dtNavMesh, FreeMesh> mesh(dtAllocNavMesh());
   if (!mesh) {

@@ -16,6 +16,7 @@
 #include <DetourNavMesh.h>
 
 #include "platform/nav/NavBuildSettings.h"
+#include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/NavPath.h"
 
 class dtNavMeshQuery;
@@ -36,6 +37,8 @@ class NavMesh {
   // Builds from the sources. On failure the mesh held so far (if any) stays as it was, and `error`
   // says what was wrong. [settings: see NavBuildSettings for limits]
   bool build(const std::vector<NavSource>& sources, const NavBuildSettings& settings, std::string* error);
+  // Takes a tile built (or stored) with `settings` and prunes it as build does.
+  bool adopt(NavTileData tile, const NavBuildSettings& settings, std::string* error);
   void clear();
   bool isBuilt() const { return mesh_ != nullptr; }
   const NavBuildSettings& settings() const { return settings_; }

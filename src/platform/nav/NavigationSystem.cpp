@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
+#include <system_error>
 #include <sstream>
 
 #include <DetourCrowd.h>
@@ -10,6 +12,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavCrowdParams.h"
+#include "platform/nav/NavTileCache.h"
 
 namespace asedio {
 
@@ -40,7 +43,8 @@ NavigationSystem::~NavigationSystem() { dropCrowd(); }
 bool NavigationSystem::build(const std::vector<NavSource>& sources, const NavBuildSettings& settings, std::string* error) {
   auto fresh = std::make_unique<NavMesh>();
   std::string why;
-  if (!fresh->build(sources, settings, &why)) {
+  NavTileData tile = tileFor(sources, settings, why);
+  if (!tile.bytes || !fresh->adopt(std::move(tile), settings, &why)) {
     world_.log().error(why);
     if (error) *error = why;
     return false;
@@ -80,6 +84,33 @@ bool NavigationSystem::setAgentLimit(int limit) {
     if (NavMeshAgent* agent = ref.get()) join(*agent, agent->transform().position());
   }
   return true;
+}
+
+NavTileData NavigationSystem::tileFor(const std::vector<NavSource>& sources, const NavBuildSettings& settings,
+                                      std::string& error) {
+  // The tile is kept in the data folder: a map loads in a millisecond where it builds in tens.
+  const std::filesystem::path& folder = world_.config().dataDir;
+  std::error_code ec;
+  const bool cache = !folder.empty() && std::filesystem::is_directory(folder, ec);
+  const std::uint64_t key = cache ? navTileKey(sources, settings) : 0;
+  if (cache) {
+    if (NavTileData stored = loadNavTile(folder, key); stored.bytes) {
+      lastFromCache_ = true;
+      return stored;
+    }
+  }
+  lastFromCache_ = false;
+  NavTileData tile = buildNavTile(sources, settings, &error);
+  if (cache && tile.bytes) {
+    std::string why;
+    // Said once: a read-only folder would say it at every map load.
+    if (!storeNavTile(folder, key, tile, why) && !cacheWarned_) {
+      cacheWarned_ = true;
+      world_.log().warning("navigation mesh: could not keep the built tile in the data folder " + folder.string() +
+                           " (" + why + "); every load builds it again");
+    }
+  }
+  return tile;
 }
 
 void NavigationSystem::clear() {

@@ -1,6 +1,8 @@
 // NavigationSystem: the world's navigation mesh and the DetourCrowd that walks every agent on it.
 //
 // The map loader builds the mesh when a map loads (build), from the map's walkable geometry.
+// With a data folder the built tile is kept there (NavTileCache.h) and loaded instead of built
+// again while the geometry and the build settings stay the same.
 // Enabled NavMeshAgents join the crowd at once when a mesh exists, or as soon as one is built;
 // a rebuild puts every agent back at its object's position on the new mesh. Each frame,
 // navigationStep advances the crowd by the scaled frame delta (nothing moves at time scale 0) and
@@ -43,6 +45,8 @@ class NavigationSystem : public WorldSystem {
   // Drops the mesh; agents stay enabled, off the mesh, and rejoin when a mesh is built again.
   void clear();
   bool isBuilt() const { return mesh_->isBuilt(); }
+  // The last build took its tile from the data folder, where the build before stored it.
+  bool lastBuildFromCache() const { return lastFromCache_; }
   const NavMesh& navMesh() const { return *mesh_; }
 
   bool samplePosition(glm::vec3 point, float maxDistance, glm::vec3& onMesh) const {
@@ -92,6 +96,10 @@ class NavigationSystem : public WorldSystem {
   bool warp(NavMeshAgent& agent, glm::vec3 position);
   bool isOnNavMesh(const NavMeshAgent& agent) const;
 
+  // The tile for these sources: the one kept in the data folder when it is there, else built
+  // (and kept); empty with `error` set when the build fails.
+  NavTileData tileFor(const std::vector<NavSource>& sources, const NavBuildSettings& settings, std::string& error);
+
   // ---- crowd bookkeeping ----
   bool createCrowd();
   void dropCrowd();
@@ -114,6 +122,8 @@ class NavigationSystem : public WorldSystem {
   std::vector<Ref<NavMeshAgent>> registered_;
   int crowdCount_ = 0;
   int refused_ = 0;
+  bool lastFromCache_ = false;
+  bool cacheWarned_ = false;
 };
 
 }  // namespace asedio
