@@ -107,7 +107,20 @@ def main():
         check(timings["first_frame_ms"] <= FIRST_FRAME_BUDGET_MS,
               f"first frame {timings['first_frame_ms']:.0f} ms after the page started loading")
         check(colour_count(open(shot, "rb").read()) >= 4, "the consent notice is drawn (not a flat fill)")
-        check(page.eval("document.getElementById('turn').offsetParent === null"), "no turn-your-phone notice in landscape")
+        check(page.eval("getComputedStyle(document.getElementById('turn')).display == 'none'"), "no turn-your-phone notice in landscape")
+        page.phone(PHONE[1], PHONE[0])
+        page.pump(0.3)
+        check(page.eval("getComputedStyle(document.getElementById('turn')).display != 'none'"), "held upright, the page asks to turn the phone")
+        page.phone(*PHONE)
+        page.pump(0.3)
+
+        page.eval("window.opened = []; window.open = (function (open) {"
+                  " return function (url, target, features) { opened.push([url, target]); return null; }; })(window.open); true")
+        game.tap("BotonPoliticaPrivacidad")
+        page.pump(0.3)
+        opened = page.eval("opened")
+        check(len(opened) == 1 and opened[0][0].startswith(("http://", "https://")) and opened[0][1] == "_blank",
+              f"the privacy policy opens in a new tab ({opened})")
 
         game.tap("BotonAceptaPrivacidad")
         game.wait_scene(1)
