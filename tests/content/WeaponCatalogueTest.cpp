@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "content/hud/UiBuild.h"
 #include "content/WeaponCatalogue.h"
 #include "match/GameManager.h"

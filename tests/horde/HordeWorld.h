@@ -11,7 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "horde/AtackZombi.h"
 #include "horde/DistanciaVentana.h"
 #include "horde/EnemyHealth.h"

@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "match/FundidoTexto.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
-#include "doubles/FakeInterstitialAds.h"
+#include "support/FakeInterstitialAds.h"
 #include "platform/providers/Providers.h"
 #include "platform/ui/Text.h"
 #include "services/AdsAdmob.h"

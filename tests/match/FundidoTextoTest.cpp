@@ -5,7 +5,7 @@
 
 #include "match/FundidoTexto.h"
 #include "match/MatchTestWorld.h"
-#include "doubles/FakeInterstitialAds.h"
+#include "support/FakeInterstitialAds.h"
 #include "platform/providers/Providers.h"
 #include "platform/ui/Text.h"
 #include "services/AdsAdmob.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "doubles/ScriptedRewardedVideos.h"
+#include "support/ScriptedRewardedVideos.h"
 #include "match/MatchTestWorld.h"
 #include "platform/providers/RewardedVideos.h"
 #include "platform/ui/Text.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "match/MatchTestWorld.h"
 #include "match/Score.h"
 #include "platform/audio/AudioMixer.h"

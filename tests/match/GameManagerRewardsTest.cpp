@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "match/MatchTestWorld.h"
 #include "platform/ui/Text.h"
 #include "services/ScoreVarnholt.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "frontend/SettingGame.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"

@@ -14,7 +14,7 @@
 #include "match/MatchTestWorld.h"
 #include "match/Score.h"
 #include "platform/audio/AudioSystem.h"
-#include "doubles/FakeGameServices.h"
+#include "support/FakeGameServices.h"
 #include "platform/providers/Providers.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Text.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"

@@ -12,7 +12,7 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "content/GameLayers.h"
 #include "horde/EnemyHealth.h"
 #include "match/GameManager.h"

@@ -8,7 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
-#include "doubles/FakeInterstitialAds.h"
+#include "support/FakeInterstitialAds.h"
 #include "platform/providers/Providers.h"
 #include "services/AdsAdmob.h"
 #include "services/AdsConfig.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/core/World.h"
-#include "doubles/FakeGameServices.h"
+#include "support/FakeGameServices.h"
 #include "platform/providers/Providers.h"
 #include "services/SocialGooglePlay.h"
 

@@ -9,8 +9,8 @@
 
 #include <glm/glm.hpp>
 
-#include "doubles/ScriptedRewardedVideos.h"
-#include "doubles/RecordingAnalytics.h"
+#include "support/ScriptedRewardedVideos.h"
+#include "support/RecordingAnalytics.h"
 #include "content/hud/BlackMarketHud.h"
 #include "content/GameLayers.h"
 #include "content/hud/ShopHud.h"

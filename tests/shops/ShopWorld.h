@@ -7,8 +7,8 @@
 
 #include <glm/vec2.hpp>
 
-#include "doubles/ScriptedRewardedVideos.h"
-#include "doubles/RecordingAnalytics.h"
+#include "support/ScriptedRewardedVideos.h"
+#include "support/RecordingAnalytics.h"
 #include "content/GameLayers.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"

@@ -130,14 +130,31 @@ def main():
 
         game.tap("BotonAjustes")
         before = game.shown_layout()
-        # The layouts run from one end to the other: step whichever way is open.
-        game.tap("ButtonControlMas")
+        # The browser's storage refuses the next write back: the save is logged and goes with the next.
+        page.eval("window.refusals = 1; IDBFS.syncfs = (function (sync) { return function (mount, populate, done) {"
+                  " if (!populate && refusals > 0) { refusals--; return done(new Error('refused by the test')); }"
+                  " return sync.apply(this, arguments); }; })(IDBFS.syncfs); true")
+        # Two steps back through the three layouts (they wrap around) end on one that is not the
+        # first one shown, so a reload that forgot the choice is told apart from one that kept it.
+        game.tap("ButtonControlMen")
         after = game.shown_layout()
-        if after == before:
-            game.tap("ButtonControlMen")
-            after = game.shown_layout()
         page.screenshot(os.path.join(out, "settings.png"))
         check(before and after and before != after, f"touch layout changed in the settings ({before} -> {after})")
+        game.tap("BotonCerrarSettings")  # the settings are saved as the panel closes
+        page.wait_for("refusals == 0", timeout=10)
+        page.pump(0.5)
+        check(any("could not be written to the browser's storage" in text for _, text in page.console),
+              "a refused write back is logged")
+        # The next save carries the refused one along: the layout chosen now is what a reload finds.
+        page.pump(0.5)
+        if not game.locate("BotonAjustesEscenas"):
+            game.tap("BotonAjustes")
+        else:
+            game.tap("BotonAjustesEscenas")
+        first = after
+        game.tap("ButtonControlMen")
+        after = game.shown_layout()
+        check(after not in (first, before), f"touch layout changed again ({first} -> {after})")
         game.tap("BotonCerrarSettings")
 
         page.pump(0.5)
@@ -155,6 +172,7 @@ def main():
 
         # The stick: a thumb on the left half, dragged right; the fire button held on the right.
         stick_name = {"TextDynamicJoystick": "JoystickMovilStick", "TextStaticJoystick": "JoystickFijoStick"}.get(after)
+        check(stick_name is not None, f"the chosen layout ({after}) has a stick to move")
         w, h = PHONE
         thumb = game.locate("JoystickFijo") if stick_name == "JoystickFijoStick" else [w * 0.2, h * 0.7]
         fire = game.wait_shown("BotonDisparo")

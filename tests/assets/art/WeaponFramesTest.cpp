@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "content/hud/UiBuild.h"
 #include "content/WeaponCatalogue.h"
 #include "assets/art/Picture.h"

@@ -2,7 +2,7 @@
 // touched by the player alone.
 #include <gtest/gtest.h>
 
-#include "doubles/ScriptedRewardedVideos.h"
+#include "support/ScriptedRewardedVideos.h"
 #include "content/hud/BlackMarketHud.h"
 #include "content/GameLayers.h"
 #include "content/MatchScene.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "doubles/RecordingAnalytics.h"
+#include "support/RecordingAnalytics.h"
 #include "content/hud/PauseMenu.h"
 #include "content/hud/RadiationHud.h"
 #include "content/hud/UiBuild.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "doubles/ScriptedRewardedVideos.h"
+#include "support/ScriptedRewardedVideos.h"
 #include "platform/core/World.h"
 #include "platform/providers/Providers.h"
 #include "platform/providers/RewardedVideos.h"

@@ -1,5 +1,5 @@
 // The scripted interstitial: shows counted, events fired on the test's word.
-#include "doubles/FakeInterstitialAds.h"
+#include "support/FakeInterstitialAds.h"
 
 namespace asedio {
 

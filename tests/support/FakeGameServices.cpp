@@ -1,5 +1,5 @@
 // The scripted games-service bridge: recording calls and releasing held callbacks.
-#include "doubles/FakeGameServices.h"
+#include "support/FakeGameServices.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // ScriptedRewardedVideos: shows held until the test finishes them.
-#include "doubles/ScriptedRewardedVideos.h"
+#include "support/ScriptedRewardedVideos.h"
 
 #include <utility>
 
