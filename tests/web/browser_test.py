@@ -2,8 +2,8 @@
 """The browser build played in headless Chromium on a phone-sized landscape screen, by touch:
 consent -> menu -> a changed setting -> Pueblo, where the stick moves and firing spends ammunition;
 then a reload, which skips the consent notice and keeps the setting; then quitting from the menu.
-Last, the same page on a desktop browser: no touch controls, pointer lock after a click, firing with
-the mouse, and the P key's screenshot offered as a download.
+Last, the same page on a desktop browser: no touch controls, the full-screen button, pointer lock
+after a click, firing with the mouse, and the P key's screenshot offered as a download.
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
@@ -113,6 +113,12 @@ def main():
         check(page.eval("getComputedStyle(document.getElementById('turn')).display != 'none'"), "held upright, the page asks to turn the phone")
         page.phone(*PHONE)
         page.pump(0.3)
+
+        audio = "Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state"
+        check(page.eval(audio) == "suspended", "no sound before the player's first touch (the browser holds it)")
+        page.tap(PHONE[0] * 0.5, PHONE[1] * 0.95)
+        page.pump(0.3)
+        check(page.eval(audio) == "running", "the first touch starts the sound")
 
         page.eval("window.opened = []; window.open = (function (open) {"
                   " return function (url, target, features) { opened.push([url, target]); return null; }; })(window.open); true")
@@ -227,6 +233,13 @@ def main():
         game.wait_shown("TextMunicionArma")
         page.pump(1.0)
         check(game.locate("BotonDisparo") is None, "no touch controls on a desktop browser")
+        box = page.eval("(function (r) { return [r.left + r.width / 2, r.top + r.height / 2]; })"
+                        "(document.getElementById('full').getBoundingClientRect())")
+        page.click(*box)
+        page.pump(0.3)
+        check(page.eval("document.fullscreenElement === document.documentElement"), "the page's button goes full screen")
+        page.eval("document.exitFullscreen().then(function () { return true; })")
+        page.pump(0.3)
         page.click(640, 360)
         page.pump(0.3)
         check(page.eval("document.pointerLockElement === Module.canvas"), "a click locks the pointer for looking")

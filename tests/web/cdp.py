@@ -18,7 +18,7 @@ class Browser:
         self.owns_profile = profile is None
         args = [binary, "--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
-                "--autoplay-policy=no-user-gesture-required", "--disable-background-timer-throttling",
+                "--disable-background-timer-throttling",
                 "--disable-renderer-backgrounding", "--remote-debugging-port=0",
                 f"--user-data-dir={self.profile}", "about:blank"]
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
