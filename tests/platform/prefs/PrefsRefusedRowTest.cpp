@@ -1,5 +1,6 @@
 // One row of prefs.db that the store cannot take costs that key alone: every other setting, consent
 // included, still loads, and the next save replaces or removes the row.
+#include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
@@ -19,22 +20,6 @@ namespace asedio::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void rawSql(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 // The rows prefs.db holds for `key`, as "type|typeof(value)", read past the store.
 std::vector<std::string> rowsOf(const fs::path& file, const std::string& key) {

@@ -1,5 +1,6 @@
 // Preferences store: typed round trips through prefs.db, unreadable files moved aside, saves that fail
 // or die half-way, and data folders that cannot be written.
+#include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
@@ -26,26 +27,11 @@ namespace {
 using test::CommitHook;
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::rawSql;
+using test::readBytes;
 
 void writeBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Raw SQL against a file, standing in for another program (or a damaged disk) that touched it.
-void rawSql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
 }
 
 class PrefsStoreTest : public ::testing::Test {
@@ -89,13 +75,7 @@ class PrefsStoreTest : public ::testing::Test {
   }
 
  protected:
-  std::vector<fs::path> asideFiles() const {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dataDir())) {
-      if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) found.push_back(entry.path());
-    }
-    return found;
-  }
+  std::vector<fs::path> asideFiles() const { return test::asideFiles(dataDir(), "prefs.db"); }
 
   fs::path root_;
   Log log_;

@@ -1,5 +1,6 @@
 // games.db: records and their dates kept across openings, best scores in order, and files that
 // are not ours moved aside with nothing lost.
+#include "support/DataFileProbe.h"
 #include "platform/providers/GamesDatabase.h"
 
 #include <gtest/gtest.h>
@@ -20,30 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::time_t kChristmasEve = 1797989400;  // 2026-12-23 01:30:00 UTC
-
-std::vector<fs::path> asideFiles(const fs::path& dir) {
-  std::vector<fs::path> out;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    if (entry.path().filename().string().starts_with("games.db.corrupt-")) out.push_back(entry.path());
-  }
-  return out;
-}
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void rawSql(const fs::path& file, const char* sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 TEST(GamesTimestamp, IsUtc) {
   EXPECT_EQ(gamesTimestamp(kChristmasEve), "2026-12-23 01:30:00");
@@ -137,7 +114,7 @@ TEST(GamesDatabase, AFileThatIsNotOursIsMovedAsideAndAFreshOneTakesItsPlace) {
     EXPECT_NE(line.find(file.string()), std::string::npos) << line;
     EXPECT_NE(line.find(c.problem), std::string::npos) << line;
     EXPECT_NE(line.find("moved it to"), std::string::npos) << line;
-    std::vector<fs::path> aside = asideFiles(dir.path());
+    std::vector<fs::path> aside = asideFiles(dir.path(), "games.db");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readBytes(aside[0]), before);  // nothing of the old file is lost
     EXPECT_TRUE(db.unlock("a", "2026-12-23 01:30:00"));

@@ -1,5 +1,6 @@
 // Nothing stored in games.db runs: objects the game did not make get the file moved aside at open,
 // and a trigger slipped in while the game runs never fires on a record.
+#include "support/DataFileProbe.h"
 #include "platform/providers/GamesDatabase.h"
 
 #include <gtest/gtest.h>
@@ -16,20 +17,6 @@ namespace asedio::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<fs::path> asideFiles(const fs::path& dir) {
-  std::vector<fs::path> out;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("games.db.corrupt-") && !name.ends_with("-journal")) out.push_back(entry.path());
-  }
-  return out;
-}
 
 void recordSomething(const fs::path& dir) {
   Log quiet;
@@ -54,7 +41,7 @@ TEST_P(GamesForeignObjectTest, IsMovedAsideWhole) {
   const std::string& line = capture.lines()[0].text;
   EXPECT_NE(line.find(withTable(GetParam().expected, "scores", "tag")), std::string::npos) << line;
   EXPECT_NE(line.find("moved it to"), std::string::npos) << line;
-  const std::vector<fs::path> aside = asideFiles(dir.path());
+  const std::vector<fs::path> aside = asideFiles(dir.path(), "games.db");
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_TRUE(readBytes(aside[0]) == original) << "nothing stored is lost";
 
