@@ -61,11 +61,12 @@ bool WebRun::start(std::string& error, bool bench) {
   pageCanvasSize(cssWidth, cssHeight);
   if (!window_.open("asedio", cssWidth, cssHeight, false, error)) return false;
   touch_ = pageHasTouch();
-  if (!bench) {
-    begin(kSceneConsent);
-    return true;
+  begin(bench ? kScenePueblo : kSceneConsent);
+  if (!renderer_->valid()) {
+    error = "the renderer's shaders do not build on this browser's WebGL 2";
+    return false;
   }
-  begin(kScenePueblo);
+  if (!bench) return true;
   bench_ = std::make_unique<WebBench>();
   if (!bench_->setUp(*world_)) {
     error = "the Pueblo match has no zombie template to measure with";
@@ -84,7 +85,6 @@ void WebRun::begin(int scene) {
   storage_.setLogger([&world](const std::string& line) { world.log().error(line); });
 
   renderer_ = std::make_unique<GameRenderer>(&paintTexture);
-  if (!renderer_->valid()) pageFatal("the renderer's shaders do not build on this browser's WebGL 2");
   input_ = std::make_unique<SdlInput>(world, window_, false);
   // A touch screen plays with the touch layouts of the settings; a mouse and keyboard without them.
   setPlaysByTouch(world, touch_);

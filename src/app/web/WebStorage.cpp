@@ -11,7 +11,8 @@ namespace asedio {
 
 namespace {
 
-std::function<void(bool)>* pendingLoad = nullptr;
+// The page has one data folder; the browser's callbacks find it here.
+std::function<void(bool)> pendingLoad;
 WebStorage* active = nullptr;
 
 }  // namespace
@@ -19,11 +20,8 @@ WebStorage* active = nullptr;
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void asedio_storage_loaded(int ok) {
-  std::function<void(bool)>* ready = std::exchange(pendingLoad, nullptr);
-  if (ready) {
-    (*ready)(ok != 0);
-    delete ready;
-  }
+  std::function<void(bool)> ready = std::exchange(pendingLoad, {});
+  if (ready) ready(ok != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void asedio_storage_synced(int ok) {
@@ -34,9 +32,12 @@ EMSCRIPTEN_KEEPALIVE void asedio_storage_synced(int ok) {
 
 WebStorage::WebStorage(std::filesystem::path folder) : folder_(std::move(folder)) { active = this; }
 
+WebStorage::~WebStorage() {
+  if (active == this) active = nullptr;
+}
+
 void WebStorage::load(std::function<void(bool ok)> ready) {
-  delete pendingLoad;
-  pendingLoad = new std::function<void(bool)>(std::move(ready));
+  pendingLoad = std::move(ready);
   // clang-format off
   EM_ASM({
     var dir = UTF8ToString($0);

@@ -21,6 +21,9 @@ class WebStorage {
   using Logger = std::function<void(const std::string& line)>;
 
   explicit WebStorage(std::filesystem::path folder);
+  ~WebStorage();
+  WebStorage(const WebStorage&) = delete;
+  WebStorage& operator=(const WebStorage&) = delete;
 
   const std::filesystem::path& folder() const { return folder_; }
   // Mounts the folder and reads it back from storage; `ready` runs once the files are in (also when
