@@ -43,31 +43,7 @@ constexpr float kMapRowHeight = 140.f / 720.f;     // centre 580 from the top: 5
 constexpr float kAceptarHeight = 52.f / 720.f;     // centre 668 from the top: 640-696
 constexpr float kMapAjustesHeight = 52.f / 720.f;  // bottom left, where no other panel has a control
 
-using MenuCall = void (ControlMenusInicio::*)();
-
-// The menu's handlers go through a Ref: a control pressed after the menu is gone does nothing.
-std::function<void()> call(ControlMenusInicio& menu, MenuCall operation) {
-  Ref<ControlMenusInicio> target = &menu;
-  return [target, operation] {
-    if (ControlMenusInicio* m = target.get()) (m->*operation)();
-  };
-}
-
-template <class Value>
-std::function<void(Value)> call(ControlMenusInicio& menu, void (ControlMenusInicio::*operation)(Value)) {
-  Ref<ControlMenusInicio> target = &menu;
-  return [target, operation](Value value) {
-    if (ControlMenusInicio* m = target.get()) (m->*operation)(value);
-  };
-}
-
-std::function<void()> call(SalirAplicacionInicio& exit, void (SalirAplicacionInicio::*operation)()) {
-  Ref<SalirAplicacionInicio> target = &exit;
-  return [target, operation] {
-    if (SalirAplicacionInicio* s = target.get()) (s->*operation)();
-  };
-}
-
+// A panel shown or hidden by a control, while the panel lives.
 std::function<void()> showPanel(SceneObject& panel, bool visible) {
   Ref<SceneObject> target = &panel;
   return [target, visible] {
@@ -78,9 +54,9 @@ std::function<void()> showPanel(SceneObject& panel, bool visible) {
 
 void buildStartPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextTitulo", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
-  menuButton(world, panel, names::kBotonJugar, "JUGAR", {0.5f, 0.56f}, kWide, call(menu, &ControlMenusInicio::ActivaEscenas));
+  menuButton(world, panel, names::kBotonJugar, "JUGAR", {0.5f, 0.56f}, kWide, bind(menu, &ControlMenusInicio::ActivaEscenas));
   menuButton(world, panel, names::kBotonAjustes, "AJUSTES", {0.5f, 0.435f}, kWide,
-             call(menu, &ControlMenusInicio::ActivaSettings));
+             bind(menu, &ControlMenusInicio::ActivaSettings));
   buildGoogleMenuButtons(world, panel);
 }
 
@@ -88,13 +64,13 @@ void buildMapPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextTituloEscenas", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
   menuCaption(world, panel, "TextEscenas", "ELIGE EL MAPA", {0.5f, 0.36f}, 44, style::kCaption);
   menuButton(world, panel, names::kBotonPueblo, "PUEBLO", {0.2f, kMapRowHeight}, kMapButton,
-             call(menu, &ControlMenusInicio::loadPueblo), 30);
+             bind(menu, &ControlMenusInicio::loadPueblo), 30);
   menuButton(world, panel, names::kBotonCuartel, "CUARTEL", {0.5f, kMapRowHeight}, kMapButton,
-             call(menu, &ControlMenusInicio::loadCuartel), 30);
+             bind(menu, &ControlMenusInicio::loadCuartel), 30);
   menuButton(world, panel, names::kBotonCloacas, "CLOACAS", {0.8f, kMapRowHeight}, kMapButton,
-             call(menu, &ControlMenusInicio::loadCroacas), 30);
+             bind(menu, &ControlMenusInicio::loadCroacas), 30);
   menuButton(world, panel, names::kBotonAjustesEscenas, "AJUSTES", {170.f / 1280.f, kMapAjustesHeight}, kSmall,
-             call(menu, &ControlMenusInicio::ActivaSettings));
+             bind(menu, &ControlMenusInicio::ActivaSettings));
 }
 
 void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
@@ -111,14 +87,14 @@ void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& me
       .textDual = names::kTextDual,
       .textStaticJoystick = names::kTextStaticJoystick,
       .textDynamicJoystick = names::kTextDynamicJoystick,
-      .changeVolumeSound = call(menu, &ControlMenusInicio::ChangeVolumeSound),
-      .changeVolumeMusic = call(menu, &ControlMenusInicio::ChangeVolumeMusic),
-      .changeSensivility = call(menu, &ControlMenusInicio::ChangeSensivility),
-      .changeInvert = call(menu, &ControlMenusInicio::ChangeInvert),
-      .changeAutoApuntado = call(menu, &ControlMenusInicio::ChangeAutoApuntado),
-      .mute = call(menu, &ControlMenusInicio::Mute),
-      .controlMen = call(menu, &ControlMenusInicio::ChangeControlMen),
-      .controlMas = call(menu, &ControlMenusInicio::ChangeControlMas),
+      .changeVolumeSound = bind(menu, &ControlMenusInicio::ChangeVolumeSound),
+      .changeVolumeMusic = bind(menu, &ControlMenusInicio::ChangeVolumeMusic),
+      .changeSensivility = bind(menu, &ControlMenusInicio::ChangeSensivility),
+      .changeInvert = bind(menu, &ControlMenusInicio::ChangeInvert),
+      .changeAutoApuntado = bind(menu, &ControlMenusInicio::ChangeAutoApuntado),
+      .mute = bind(menu, &ControlMenusInicio::Mute),
+      .controlMen = bind(menu, &ControlMenusInicio::ChangeControlMen),
+      .controlMas = bind(menu, &ControlMenusInicio::ChangeControlMas),
   };
   const SettingsRows rows = buildSettingsRows(world, panel, spec);
   menu.sliderSound = rows.sound;
@@ -137,7 +113,7 @@ void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& me
   menu.textDynamicJoystick->setEnabled(false);
 
   menuButton(world, panel, names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight}, {360.f, 56.f},
-             call(menu, &ControlMenusInicio::desactivaSettings));
+             bind(menu, &ControlMenusInicio::desactivaSettings));
 }
 
 void buildLoadingPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
@@ -199,14 +175,14 @@ SceneObject& buildHelpDialog(World& world, SceneObject& canvas, SalirAplicacionI
   helpLine(world, box, "TextMensaje3", "con el dinero que ganas matando zombis.", {0.5f, fromTop(y + 54.f)}, 0.5f,
            900.f, 24);
   menuButton(world, box, names::kBotonCerrarMensaje, "CERRAR", {0.5f, fromTop(kSize.y - 40.f)}, kSmall,
-             call(exit, &SalirAplicacionInicio::DesactivaMensaje));
+             bind(exit, &SalirAplicacionInicio::DesactivaMensaje));
   dialog.root.setActive(false);
   return dialog.root;
 }
 
 SceneObject& buildExitDialog(World& world, SceneObject& canvas, SalirAplicacionInicio& exit) {
   QuitDialog dialog = menuQuitDialog(world, canvas, names::kHudSalir, names::kBotonSalirSi, names::kBotonSalirNo,
-                                     call(exit, &SalirAplicacionInicio::ExitApplication), nullptr);
+                                     bind(exit, &SalirAplicacionInicio::ExitApplication), nullptr);
   dialog.no.onClick.addListener(showPanel(dialog.root, false));
   dialog.root.setActive(false);
   return dialog.root;
@@ -219,7 +195,7 @@ void buildExitPanels(World& world, SceneObject& canvas, SceneObject& start, Sali
 
   // The start panel offers the same two as buttons, for players without a Back key.
   menuButton(world, start, names::kBotonSalir, "SALIR", {0.5f, 0.31f}, kWide, showPanel(salir, true));
-  menuButton(world, start, names::kBotonInfo, "?", {0.05f, 0.92f}, kArrow, call(exit, &SalirAplicacionInicio::ActivaMensaje),
+  menuButton(world, start, names::kBotonInfo, "?", {0.05f, 0.92f}, kArrow, bind(exit, &SalirAplicacionInicio::ActivaMensaje),
              32);
 
   exit.hudPause = &salir;

@@ -36,8 +36,8 @@ constexpr float kBottomHeight = 72.f / 720.f;
 // The confirmation sits inside the menu panel, above its controls, so it blocks them while shown.
 SceneObject& buildQuitConfirmation(World& world, SceneObject& menu, GameManager& hub) {
   QuitDialog dialog = menuQuitDialog(world, menu, names::kHudMensajeQuit, names::kButtonSalirSi, names::kButtonSalirNo,
-                                     bind(Ref<GameManager>(&hub), &GameManager::ExitAplication),
-                                     bind(Ref<GameManager>(&hub), &GameManager::DesactivaMensajeQuit));
+                                     bind(hub, &GameManager::ExitAplication),
+                                     bind(hub, &GameManager::DesactivaMensajeQuit));
   dialog.root.setActive(false);
   return dialog.root;
 }
@@ -70,7 +70,7 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   SceneObject& below = makeCanvas(world, names::kCanvasPausa, -1);
   // Top centre: the top right corner is where the shops put their close control.
   Button& pausa = menuButton(world, below, names::kButtonPausa, "II", {0.5f, 0.95f}, {64.f, 64.f},
-                             bind(Ref<GameManager>(&hub), &GameManager::PauseGame));
+                             bind(hub, &GameManager::PauseGame));
   Ref<GameManager> target = &hub;
   pausa.onClick.addListener([target] {
     GameManager* h = target.get();
@@ -92,14 +92,14 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
       .textDual = names::kTextDual,
       .textStaticJoystick = names::kTextStatickJoystick,
       .textDynamicJoystick = names::kTextDynamicJoystick,
-      .changeVolumeSound = bind(Ref<GameManager>(&hub), &GameManager::ChangeVolumeSoun),
-      .changeVolumeMusic = bind(Ref<GameManager>(&hub), &GameManager::ChangeVolumeMusic),
-      .changeSensivility = bind(Ref<GameManager>(&hub), &GameManager::ChangeSensivility),
-      .changeInvert = bind(Ref<GameManager>(&hub), &GameManager::ChangeInvert),
-      .changeAutoApuntado = bind(Ref<GameManager>(&hub), &GameManager::ChangeAutoApuntado),
-      .mute = bind(Ref<GameManager>(&hub), &GameManager::MuteAll),
-      .controlMen = bind(Ref<GameManager>(&hub), &GameManager::ChangeControlMen),
-      .controlMas = bind(Ref<GameManager>(&hub), &GameManager::ChangeControlMas),
+      .changeVolumeSound = bind(hub, &GameManager::ChangeVolumeSoun),
+      .changeVolumeMusic = bind(hub, &GameManager::ChangeVolumeMusic),
+      .changeSensivility = bind(hub, &GameManager::ChangeSensivility),
+      .changeInvert = bind(hub, &GameManager::ChangeInvert),
+      .changeAutoApuntado = bind(hub, &GameManager::ChangeAutoApuntado),
+      .mute = bind(hub, &GameManager::MuteAll),
+      .controlMen = bind(hub, &GameManager::ChangeControlMen),
+      .controlMas = bind(hub, &GameManager::ChangeControlMas),
   };
   const SettingsRows rows = buildSettingsRows(world, menu, spec);
   hub.soundSi = namedSprite("icon_sound_on");
@@ -110,11 +110,11 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   rows.dynamicJoystick->object().setActive(false);
 
   menuButton(world, menu, names::kButtonContinuar, "CONTINUAR", {0.25f, kBottomHeight}, kBottomButton,
-             bind(Ref<GameManager>(&hub), &GameManager::ExitPauseMenu));
+             bind(hub, &GameManager::ExitPauseMenu));
   menuButton(world, menu, names::kButtonMenu, "MENÚ", {0.5f, kBottomHeight}, kBottomButton,
-             bind(Ref<GameManager>(&hub), &GameManager::VuelveAlInicio));
+             bind(hub, &GameManager::VuelveAlInicio));
   menuButton(world, menu, names::kButtonSalir, "SALIR", {0.75f, kBottomHeight}, kBottomButton,
-             bind(Ref<GameManager>(&hub), &GameManager::ActivaMensajeQuit));
+             bind(hub, &GameManager::ActivaMensajeQuit));
 
   SceneObject& quit = buildQuitConfirmation(world, menu, hub);
   menu.setActive(false);

@@ -57,5 +57,10 @@ std::function<void(Value)> bind(Ref<T> target, void (T::*op)(Value)) {
     if (T* t = target.get()) (t->*op)(value);
   };
 }
+// The same, for a component at hand.
+template <class T, class Op>
+auto bind(T& target, Op op) {
+  return bind(Ref<T>(&target), op);
+}
 
 }  // namespace asedio
