@@ -1,10 +1,13 @@
-// Frame time of the window build at 1280x720 with twenty zombies in view: a world step, the whole
-// frame drawn and swapped, as the window loop does (without its frame-rate wait). Needs a display
-// (Xvfb with Mesa's llvmpipe is what docs/performance.md records); without one it says so and skips.
+// Frame time of the window build at 1280x720 with twenty zombies chasing the player in view: a world
+// step at time scale 1, the whole frame drawn and swapped, as the window loop does (without its
+// frame-rate wait), with the CPU time of every thread of the process next to the wall time. Needs a
+// display (Xvfb with Mesa's llvmpipe is what docs/performance.md records); without one it skips.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 #include <epoxy/gl.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,7 +18,10 @@
 #include "app/Window.h"
 #include "assets/art/Picture.h"
 #include "content/GameScenes.h"
+#include "horde/MovimientoZombi.h"
 #include "horde/ZombiManager.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "player/PlayerHealth.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiSystem.h"
 #include "render/GameRenderer.h"
@@ -23,6 +29,13 @@
 namespace {
 
 using namespace asedio;
+
+// Milliseconds of CPU spent so far by all the process's threads (the GL rasteriser's included).
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 void BM_WindowFrameTwentyZombies(benchmark::State& state) {
   if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -49,25 +62,37 @@ void BM_WindowFrameTwentyZombies(benchmark::State& state) {
     window.drawableSize(width, height);
     world.system<UiSystem>().setScreenSize(static_cast<float>(width), static_cast<float>(height));
 
-    // Twenty zombies in a block ahead of the player's start, standing still: the game is paused
-    // so the count in view holds for the whole run.
+    // Twenty zombies come at the player from a block ahead of the start and stop short of it, the
+    // director off so the count holds; the player is kept alive.
     ZombiManager* director = world.findFirst<ZombiManager>(true);
-    const SceneObject* zombie = director ? director->zombiNormal.get() : nullptr;
-    if (!zombie) {
-      state.SkipWithError("the match has no zombie template");
+    PlayerHealth* health = world.findFirst<PlayerHealth>(true);
+    SceneObject* zombie = director ? director->zombiNormal.get() : nullptr;
+    if (!zombie || !health) {
+      state.SkipWithError("the match has no zombie template or player");
       return;
+    }
+    director->setEnabled(false);
+    if (auto* m = zombie->getComponent<MovimientoZombi>()) {
+      m->zombiManager = director;
+      m->player = director->player;
+      m->playerTransForm = director->playerTransform;
     }
     for (int i = 0; i < 20; ++i) {
       const float x = -2.f + static_cast<float>(i % 5);
-      const float z = 2.5f + static_cast<float>(i / 5);
-      world.instantiate(*zombie, {x, 0.f, z}, glm::quat(1.f, 0.f, 0.f, 0.f));
+      const float z = 5.f + static_cast<float>(i / 5);
+      SceneObject& z0 = world.instantiate(*zombie, {x, 0.f, z}, glm::quat(1.f, 0.f, 0.f, 0.f));
+      if (auto* m = z0.getComponent<MovimientoZombi>()) {
+        m->PasaAndar();
+        if (m->nav) m->nav->stoppingDistance = 1.5f;
+      }
     }
     world.runFrames(3);
-    world.time().setTimeScale(0.f);
 
     GameRenderer renderer(&paintTexture);
     std::vector<double> ms;
+    const double cpuBefore = processCpuMs();
     for (auto _ : state) {
+      health->live = health->Maximalive;
       const auto start = std::chrono::steady_clock::now();
       world.step(1.f / 60.f);
       renderer.drawFrame(world, width, height);
@@ -75,8 +100,11 @@ void BM_WindowFrameTwentyZombies(benchmark::State& state) {
       glFinish();
       ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
+    const double cpuMs = processCpuMs() - cpuBefore;
     std::sort(ms.begin(), ms.end());
     if (!ms.empty()) {
+      state.counters["cpu_ms_per_frame"] = cpuMs / static_cast<double>(ms.size());
+      state.counters["goal_cpu_ms_per_frame"] = 30.0;
       state.counters["median_ms"] = ms[ms.size() / 2];
       state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
       state.counters["meshes"] = renderer.scene().lastDrawCount();
