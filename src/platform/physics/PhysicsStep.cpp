@@ -86,16 +86,17 @@ void PhysicsWorld::syncPoses() {
 }
 
 void PhysicsWorld::syncTransforms() {
+  syncPoses();
   if (aabbsStale_) {
-    // Only the step's own moves are stale: dynamic bodies it integrated. Everything else stands
-    // where syncPoses put it, and Bullet's own pass over every awake object waits for the next step.
+    // Only the step's own moves are stale: the dynamic bodies it integrated (those game code moved
+    // since were just refreshed, to the same box). Everything else stands where syncPoses put it,
+    // and Bullet's own pass over every awake object comes again at the next step.
     for (Rigidbody* b : bodies_) {
       btRigidBody* rb = b->body_.get();
       if (!b->isKinematic_ && rb->isActive()) dynamics_->updateSingleAabb(rb);
     }
     aabbsStale_ = false;
   }
-  syncPoses();
   lastSync_ = stampNow();
 }
 
