@@ -124,9 +124,9 @@ class Page:
             f.write(base64.b64decode(data))
         return path
 
-    def phone(self, width, height):
+    def phone(self, width, height, scale=3):
         """A phone held in landscape: that viewport, touch events, a coarse pointer."""
-        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1, mobile=True,
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=scale, mobile=True,
                   screenOrientation={"type": "landscapePrimary", "angle": 90})
         self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.send("Emulation.setEmitTouchEventsForMouse", enabled=False)
