@@ -1,7 +1,9 @@
 // Drawing the 3D view: scenery, zombie billboards, props and particles.
 #include "render/SceneRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -26,16 +28,22 @@ uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform vec4 uUvTransform;
 uniform int uWorldUv;
+uniform int uLit;
+uniform vec3 uSun;
+uniform float uAmbient;
 out vec3 vWorld;
-out vec3 vNormal;
+out float vLight;
 out vec2 vUv;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = normalize(uNormalMatrix * aNormal);
+  vec3 normal = normalize(uNormalMatrix * aNormal);
+  // Sunlight per vertex: the game's meshes are boxes and quads, flat on every face, so this is the
+  // per-pixel figure at a fraction of the cost.
+  vLight = uLit == 1 ? uAmbient + (1.0 - uAmbient) * max(dot(normal, -uSun), 0.0) : 1.0;
   vec2 uv = aUv;
   if (uWorldUv == 1) {
-    vec3 n = abs(vNormal);
+    vec3 n = abs(normal);
     if (n.y >= n.x && n.y >= n.z) uv = world.xz;
     else if (n.x >= n.z) uv = world.zy;
     else uv = world.xy;
@@ -46,28 +54,34 @@ void main() {
 }
 )";
 
-constexpr const char* kMeshFragment = R"(
+// The surface shader, twice: solid surfaces never discard, so the depth test can reject hidden
+// fragments before they are shaded (a software rasteriser spends most of a frame shading); surfaces
+// with holes (zombie pictures, signs, see-through tints) cut their transparent texels out.
+constexpr const char* kMeshFragmentHead = R"(
 in vec3 vWorld;
-in vec3 vNormal;
+in float vLight;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform vec3 uEye;
-uniform vec3 uSun;
 uniform vec3 uSky;
-uniform float uAmbient;
 uniform float uFog;
-uniform int uLit;
 out vec4 fragColor;
 void main() {
   vec4 texel = texture(uTexture, vUv) * uColor;
+)";
+constexpr const char* kMeshFragmentCut = R"(
   if (texel.a < 0.5) discard;
-  float light = 1.0;
-  if (uLit == 1) light = uAmbient + (1.0 - uAmbient) * max(dot(normalize(vNormal), -uSun), 0.0);
+)";
+constexpr const char* kMeshFragmentTail = R"(
   float fog = clamp(1.0 - exp(-uFog * distance(vWorld, uEye)), 0.0, 1.0);
-  fragColor = vec4(mix(texel.rgb * light, uSky, fog), 1.0);
+  fragColor = vec4(mix(texel.rgb * vLight, uSky, fog), 1.0);
 }
 )";
+
+std::string meshFragment(bool cutout) {
+  return std::string(kMeshFragmentHead) + (cutout ? kMeshFragmentCut : "") + kMeshFragmentTail;
+}
 
 constexpr const char* kParticleVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -112,7 +126,8 @@ glm::vec4 sheetTextureRect(const SceneObject& drawn, const Material& material) {
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
     : textures_(textures),
-      meshProgram_(kMeshVertex, kMeshFragment),
+      meshProgram_(kMeshVertex, meshFragment(false)),
+      cutoutProgram_(kMeshVertex, meshFragment(true)),
       particleProgram_(kParticleVertex, kParticleFragment) {
   glGenVertexArrays(1, &particleVao_);
   glGenBuffers(1, &particleVbo_);
@@ -210,8 +225,7 @@ void SceneRenderer::draw(World& world, int width, int height) {
   }
 }
 
-void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection) {
-  GlProgram& p = meshProgram_;
+void SceneRenderer::useMeshProgram(GlProgram& p, const ViewCamera& camera, const glm::mat4& viewProjection) {
   p.use();
   glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform3fv(p.uniform("uEye"), 1, glm::value_ptr(camera.position));
@@ -221,16 +235,42 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
   glUniform1f(p.uniform("uAmbient"), look.ambient);
   glUniform1f(p.uniform("uFog"), look.fogDensity);
   glUniform1i(p.uniform("uTexture"), 0);
-  glActiveTexture(GL_TEXTURE0);
-  const GLint model = p.uniform("uModel");
-  const GLint normalMatrix = p.uniform("uNormalMatrix");
-  const GLint uvTransform = p.uniform("uUvTransform");
-  const GLint worldUv = p.uniform("uWorldUv");
-  const GLint lit = p.uniform("uLit");
-  const GLint color = p.uniform("uColor");
+}
 
+void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection) {
+  // Solid surfaces first, nearest first, so the depth test spares most hidden fragments their
+  // shading; then the ones with holes, which must shade before they know whether they cover.
+  draws_.clear();
   for (MeshRenderer* renderer : world.findAll<MeshRenderer>()) {
     if (!renderer->isDrawn() || !renderer->mesh || renderer->mesh->indices.empty()) continue;
+    const Material* material = renderer->sharedMaterial.get();
+    const GLuint texture =
+        material && !material->textureName.empty() ? textures_.get(material->textureName) : textures_.white();
+    const bool cutout = material && (material->color.a < 1.f || textures_.hasHoles(texture));
+    const glm::vec3 at = renderer->object().transform().position();
+    const glm::vec3 away = at - camera.position;
+    draws_.push_back({renderer, texture, cutout, glm::dot(away, away)});
+  }
+  std::sort(draws_.begin(), draws_.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    return a.cutout != b.cutout ? !a.cutout : a.distance2 < b.distance2;
+  });
+
+  glActiveTexture(GL_TEXTURE0);
+  GlProgram* p = nullptr;
+  GLint model = -1, normalMatrix = -1, uvTransform = -1, worldUv = -1, lit = -1, color = -1;
+  for (const MeshDraw& draw : draws_) {
+    GlProgram& wanted = draw.cutout ? cutoutProgram_ : meshProgram_;
+    if (p != &wanted) {
+      p = &wanted;
+      useMeshProgram(*p, camera, viewProjection);
+      model = p->uniform("uModel");
+      normalMatrix = p->uniform("uNormalMatrix");
+      uvTransform = p->uniform("uUvTransform");
+      worldUv = p->uniform("uWorldUv");
+      lit = p->uniform("uLit");
+      color = p->uniform("uColor");
+    }
+    const MeshRenderer* renderer = draw.renderer;
     const SceneObject& object = renderer->object();
     const Material* material = renderer->sharedMaterial.get();
     const bool billboard = material && material->billboard;
@@ -253,9 +293,7 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     glUniform1i(lit, billboard ? 0 : 1);
     const glm::vec4 tint = material ? material->color : glm::vec4(1.f);
     glUniform4fv(color, 1, glm::value_ptr(tint));
-    const GLuint texture =
-        material && !material->textureName.empty() ? textures_.get(material->textureName) : textures_.white();
-    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindTexture(GL_TEXTURE_2D, draw.texture);
     GpuMesh& gpu = upload(renderer->mesh);
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);

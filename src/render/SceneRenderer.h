@@ -27,6 +27,7 @@ class World;
 class SceneObject;
 struct Material;
 struct Mesh;
+class MeshRenderer;
 
 // The texture rectangle (offset in xy, size in zw) a surface shows: the cell its material's offset and
 // scale pick, narrowed to the frame its sheet picks for the object drawn (the whole cell without one).
@@ -46,7 +47,7 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  bool valid() const { return meshProgram_.valid() && particleProgram_.valid(); }
+  bool valid() const { return meshProgram_.valid() && cutoutProgram_.valid() && particleProgram_.valid(); }
   SceneLook look;
 
   // Clears to the sky and draws the view; with no camera in the scene only the sky shows.
@@ -62,12 +63,21 @@ class SceneRenderer {
   };
   GpuMesh& upload(const std::shared_ptr<const Mesh>& mesh);
   void release(GpuMesh& mesh);
+  void useMeshProgram(GlProgram& program, const ViewCamera& camera, const glm::mat4& viewProjection);
   void drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
   void drawParticles(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
 
   TextureCache& textures_;
-  GlProgram meshProgram_;
+  GlProgram meshProgram_;    // solid surfaces
+  GlProgram cutoutProgram_;  // surfaces with holes
   GlProgram particleProgram_;
+  struct MeshDraw {
+    const MeshRenderer* renderer;
+    GLuint texture;
+    bool cutout;
+    float distance2;  // from the eye, squared
+  };
+  std::vector<MeshDraw> draws_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   GLuint particleVao_ = 0, particleVbo_ = 0;
   struct ParticleVertex {

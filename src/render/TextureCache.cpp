@@ -16,7 +16,9 @@ GLuint TextureCache::upload(const Picture& picture) {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                picture.rgba.data());
   glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // Bilinear within the nearest mip level: trilinear looks the same at these tile sizes and costs a
+  // software rasteriser a second level of reads for every pixel.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -44,6 +46,14 @@ GLuint TextureCache::get(const std::string& name) {
   if (it != textures_.end()) return it->second;
   std::shared_ptr<const Picture> picture = pictures_ ? pictures_(name) : nullptr;
   GLuint id = picture && !picture->empty() ? upload(*picture) : checker_;
+  if (id != checker_) {
+    for (std::size_t i = 3; i < picture->rgba.size(); i += 4) {
+      if (picture->rgba[i] < 128) {
+        holes_.insert(id);
+        break;
+      }
+    }
+  }
   textures_.emplace(name, id);
   return id;
 }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include <epoxy/gl.h>
 
@@ -29,6 +30,8 @@ class TextureCache {
 
   // The texture for `name`; the checkerboard when nobody paints it.
   GLuint get(const std::string& name);
+  // Whether a texture this cache made has texels under half opacity (cut out when drawn).
+  bool hasHoles(GLuint texture) const { return holes_.count(texture) > 0; }
   // A 1x1 white texture, for colour-only draws through the textured shaders.
   GLuint white() const { return white_; }
 
@@ -37,6 +40,7 @@ class TextureCache {
 
   PictureSource pictures_;
   std::unordered_map<std::string, GLuint> textures_;
+  std::unordered_set<GLuint> holes_;
   GLuint white_ = 0;
   GLuint checker_ = 0;
 };
