@@ -128,6 +128,40 @@ TEST_F(PhysicsRaycast, RaysSeeWhereThingsWereMovedThisTick) {
   EXPECT_EQ(hit.collider, head);
 }
 
+// A ray brings in only what its layers can hit; whatever else moved is brought in by the first ray
+// that can hit it, in either order, in the same tick.
+TEST_F(PhysicsRaycast, RaysOnOneLayerSeeMovesOnItWhateverOtherLayersWereCastFirst) {
+  const std::uint32_t headOnly = world.layers().mask({"HeadZombi"});
+  const std::uint32_t sceneryOnly = world.layers().mask({"Escenario"});
+  for (bool headsFirst : {true, false}) {
+    steps(1);
+    const float z = headsFirst ? 3.5f : 3.f;
+    zombie->transform().setPosition({3.f, 0.f, z});
+    wall->transform().setPosition({3.f, 1.5f, headsFirst ? 6.f : 5.f});
+    RaycastHit hit;
+    auto castHead = [&] {
+      ASSERT_TRUE(physics.raycast({3.f, 1.5f, 0.f}, ahead, hit, 100.f, headOnly));
+      EXPECT_EQ(hit.collider, head);
+      EXPECT_NEAR(hit.point.z, z - 0.4f, 1e-3f) << headsFirst;
+    };
+    auto castWall = [&] {
+      ASSERT_TRUE(physics.raycast({3.f, 1.5f, 0.f}, ahead, hit, 100.f, sceneryOnly));
+      EXPECT_EQ(hit.object().name, "Wall");
+      EXPECT_NEAR(hit.point.z, (headsFirst ? 6.f : 5.f) - 0.25f, 1e-3f) << headsFirst;
+    };
+    if (headsFirst) {
+      castHead();
+      castWall();
+    } else {
+      castWall();
+      castHead();
+    }
+    // And a ray on every layer sees both, nearest first.
+    ASSERT_TRUE(physics.raycast({3.f, 1.5f, 0.f}, ahead, hit, 100.f, shotMask));
+    EXPECT_EQ(hit.collider, head);
+  }
+}
+
 TEST_F(PhysicsRaycast, RaysSeeDynamicBodiesWhereTheLastStepLeftThem) {
   Rigidbody& falling = boxBody("falling", {-5.f, 3.f, 2.f}, glm::vec3(0.5f));
   falling.object().layer = kBodyZombi;
