@@ -247,8 +247,10 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     const GLuint texture =
         material && !material->textureName.empty() ? textures_.get(material->textureName) : textures_.white();
     const bool cutout = material && (material->color.a < 1.f || textures_.hasHoles(texture));
-    const glm::vec3 at = renderer->object().transform().position();
-    const glm::vec3 away = at - camera.position;
+    // Nearness is to the closest point of the surface's box, not its middle: the yard's ground lies
+    // under the eye wherever its middle is, and must not be taken for far.
+    const Bounds box = renderer->bounds();
+    const glm::vec3 away = glm::clamp(camera.position, box.min(), box.max()) - camera.position;
     draws_.push_back({renderer, texture, cutout, glm::dot(away, away)});
   }
   std::sort(draws_.begin(), draws_.end(), [](const MeshDraw& a, const MeshDraw& b) {
