@@ -5,7 +5,7 @@ if(NOT ASEDIO_WEB_DEPS)
 endif()
 include(${ASEDIO_WEB_DEPS})
 
-# Exceptions are caught by the map and input-script readers, so they must work in WebAssembly too.
+# The map reader catches the JSON parser's exceptions, so they must work in WebAssembly too.
 set(ASEDIO_WEB_FLAGS -fexceptions)
 # clang 14 takes coroutines from <experimental/coroutine> (see platform/core/Coroutine.h) and warns
 # that it will stop doing so; this toolchain is fixed, so the warning tells nothing.
@@ -101,7 +101,6 @@ target_link_options(asedio PRIVATE
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
-
   # SDL's own JavaScript (audio start-up, its callbacks) calls these runtime helpers.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web/runtime-helpers.json
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
@@ -109,7 +108,9 @@ target_link_options(asedio PRIVATE
   -lidbfs.js
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/maps@/assets/maps"
   "SHELL:--preload-file ${font}@${font}")
-set_property(TARGET asedio APPEND PROPERTY LINK_DEPENDS ${font})
+# A changed map or font packs the data file anew.
+file(GLOB shipped_maps CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/maps/*)
+set_property(TARGET asedio APPEND PROPERTY LINK_DEPENDS ${font} ${shipped_maps})
 file(GLOB web_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/web/page/*)
 foreach(page ${web_pages})
   get_filename_component(page_name ${page} NAME)
