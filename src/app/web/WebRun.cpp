@@ -132,8 +132,11 @@ void WebRun::frame() {
   while (SDL_PollEvent(&event)) {
     switch (input_->handle(event)) {
       case SdlInput::Command::ToggleFullscreen: pageToggleFullscreen(); break;
-      case SdlInput::Command::Quit:  // the tab closing: the page's own unload handler writes back
       case SdlInput::Command::ToggleReadout:
+        showReadout_ = !showReadout_;
+        if (!showReadout_) renderer_->setReadout("");
+        break;
+      case SdlInput::Command::Quit:  // the tab closing: the page's hidden handler has saved
       case SdlInput::Command::None: break;
     }
   }
@@ -158,6 +161,19 @@ void WebRun::frame() {
     bench_->record(emscripten_get_now() - workStart, 1000.0 * (now - previous), renderer_->scene().lastDrawCount());
   }
   capture.writePending();
+  if (showReadout_) {
+    readoutWork_ += emscripten_get_now() - workStart;
+    ++readoutFrames_;
+    readoutClock_ += static_cast<double>(dt);
+    if (readoutClock_ >= 0.5) {
+      char line[128];
+      std::snprintf(line, sizeof line, "%.2f ms a frame  %.0f fps  %d meshes", readoutWork_ / readoutFrames_,
+                    readoutFrames_ / readoutClock_, renderer_->scene().lastDrawCount());
+      renderer_->setReadout(line);
+      readoutWork_ = readoutClock_ = 0.0;
+      readoutFrames_ = 0;
+    }
+  }
   storage_.watch();
   if (firstFrame_) {
     firstFrame_ = false;

@@ -54,6 +54,11 @@ class WebRun {
   double last_ = 0.0;
   bool firstFrame_ = true;
   std::unique_ptr<WebBench> bench_;
+  // F3's frame-time readout, as in the window build.
+  bool showReadout_ = false;
+  double readoutClock_ = 0.0;
+  double readoutWork_ = 0.0;
+  int readoutFrames_ = 0;
 };
 
 }  // namespace asedio
