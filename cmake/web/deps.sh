@@ -10,8 +10,8 @@ mkdir -p "$cache"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs="$(nproc 2>/dev/null || echo 4)"
 
-# package=version and the suite that serves that source. Recast/Detour comes from the next Debian
-# release: its bookworm source file is no longer served, and 1.6.0's API is the one the game uses.
+# package=version. Recast/Detour comes from the next Debian release (forky): its bookworm source
+# file is no longer served, and 1.6.0's API is the one the game uses.
 packages=(
   "libsdl2=2.26.5+dfsg-1"
   "bullet=3.24+dfsg-2"
@@ -51,7 +51,7 @@ prepare_apt() {
   {
     echo "deb-src [$key] $main bookworm main"
     [ -z "$security" ] || echo "deb-src [$key] $security bookworm-security main"
-    echo "deb-src [$key] $main sid main"
+    echo "deb-src [$key] $main forky main"
   } >"$apt_dir/sources.list.new"
   if ! cmp -s "$apt_dir/sources.list.new" "$apt_dir/sources.list" 2>/dev/null || [ ! -f "$apt_dir/updated" ]; then
     mv "$apt_dir/sources.list.new" "$apt_dir/sources.list"
