@@ -1,5 +1,7 @@
 // A zombie's way in: standing still until it is out, the route legs, the jump through a free
 // window, and the hits through a window the player blocks.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "horde/HordeWorld.h"
@@ -114,6 +116,24 @@ TEST_F(ZombieRoute, WalksItsLegsThenJumpsInThroughAFreeWindowAndChases) {
   const int caught = runUntil([&] { return w.hitsTaken() > 0; }, 15.f);
   EXPECT_GT(caught, 0) << "zombie at " << m.transform().position().x << ", " << m.transform().position().z;
   EXPECT_EQ(m.stateZombi, StateZombi::Persiguiendo);
+}
+
+// The crowd keeps walked zombies apart, so their bodies pass through each other's; in the jump, out
+// of the crowd, the body touches other zombies again. Each physics step follows the agent as the
+// step begins.
+TEST_F(ZombieRoute, TheBodyPassesThroughOtherZombiesOnlyWhileTheCrowdWalksIt) {
+  MovimientoZombi& m = spawn();
+  bool walked = m.nav->enabled();
+  std::vector<int> groups;
+  const int ticks = runUntil([&] {
+    const int group = m.myRigidBody->passThroughGroup();
+    EXPECT_EQ(group, walked ? 1 : 0) << "state " << static_cast<int>(m.stateZombi);
+    if (groups.empty() || groups.back() != group) groups.push_back(group);
+    walked = m.nav->enabled();
+    return m.stateZombi == StateZombi::Persiguiendo && group == 1;
+  });
+  ASSERT_GT(ticks, 0);
+  EXPECT_EQ(groups, (std::vector<int>{1, 0, 1})) << "walked, jumping, walked again";
 }
 
 TEST_F(ZombieRoute, AZombieReachingTheWindowAlongTheWallStillJumpsInside) {
