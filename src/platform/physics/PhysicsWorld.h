@@ -87,8 +87,7 @@ class PhysicsWorld : public WorldSystem {
   bool layersCollide(int layerA, int layerB) const;
 
   // Brings Bullet up to date with transforms moved since the last step; ray casts do this on
-  // their own once per tick (for the layers they can hit), so call it only after moving things
-  // between two casts of one tick.
+  // their own once per tick, so call it only after moving things between two casts of one tick.
   void syncTransforms();
 
   // ---- counts, for tests and tools ----
@@ -165,10 +164,7 @@ class PhysicsWorld : public WorldSystem {
 
   // ---- stepping and reports ----
   void syncPoses();
-  void syncBody(Rigidbody& body);
-  void syncStandalone(Collider& collider);
-  // Brings in what a ray on `layerMask` can hit; the whole world for every layer.
-  void syncForQuery(std::uint32_t layerMask);
+  void syncForQuery();
   SyncStamp stampNow() const;
   void gatherPairs();
   void buildEvents();
@@ -217,8 +213,6 @@ class PhysicsWorld : public WorldSystem {
   bool matrixAllOn_ = true;
 
   SyncStamp lastSync_;
-  SyncStamp lastPartialSync_;
-  std::uint32_t lastPartialMask_ = 0;
   bool aabbsStale_ = false;
   bool tearingDown_ = false;
 };
