@@ -10,6 +10,7 @@
 #include "app/StopSignals.h"
 #include "app/WindowRun.h"
 #include "content/MapFile.h"
+#include "assets/sound/SoundSynth.h"
 #include "assets/sound/Sounds.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
   }
   asedio::Options options = parsed.options;
   asedio::installStopSignals();
+  const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+  // A headless run hears nothing: its sounds keep their lengths and skip the synthesis.
+  if (options.headless || !hasDisplay) asedio::synth::setSynthesisSilent(true);
   // Synthesising the sounds overlaps reading the maps and building the first scene's navigation.
   std::jthread sounds = asedio::prepareSoundsInBackground();
   std::string mapError;
@@ -49,7 +53,6 @@ int main(int argc, char** argv) {
     }
     script = std::move(loaded.script);
   }
-  bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
   if (!options.headless && hasDisplay) {
     asedio::WindowRunResult window = asedio::runWindow(options, *maps, std::move(script));
     if (window.opened) {

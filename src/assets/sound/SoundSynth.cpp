@@ -2,6 +2,7 @@
 #include "assets/sound/SoundSynth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cassert>
 #include <cmath>
 
@@ -45,11 +46,19 @@ float swellEnvelope(float t, float attack, float release, float length) {
   return (0.5f - 0.5f * std::cos(kPi * in)) * (0.5f - 0.5f * std::cos(kPi * out));
 }
 
+namespace {
+std::atomic<bool> silentSynthesis{false};
+}  // namespace
+
+void setSynthesisSilent(bool silent) { silentSynthesis = silent; }
+bool synthesisSilent() { return silentSynthesis; }
+
 Track::Track(float seconds) : samples_(static_cast<std::size_t>(std::max(1.f, seconds * kRate)), 0.f) {
   assert(seconds > 0.f && "a track lasts some time");
 }
 
 void Track::add(float start, float length, const std::function<float(float)>& voice) {
+  if (silentSynthesis) return;
   const int first = std::max(0, static_cast<int>(start * kRate));
   const int last = std::min(frames(), static_cast<int>((start + length) * kRate));
   for (int i = first; i < last; ++i) {
@@ -58,6 +67,7 @@ void Track::add(float start, float length, const std::function<float(float)>& vo
 }
 
 void Track::master(float peak) {
+  if (silentSynthesis) return;
   float loudest = 0.f;
   for (float s : samples_) loudest = std::max(loudest, std::abs(s));
   const float gain = loudest > 0.f ? peak / loudest : 1.f;

@@ -68,6 +68,12 @@ float hitEnvelope(float t, float attack, float decay);
 // Rises over `attack`, holds until `length - release`, and falls to 0 at `length` (smooth ends).
 float swellEnvelope(float t, float attack, float release, float length);
 
+// A run that plays no sound (headless) needs the clips' lengths, which the rules time by, but not
+// their samples: while synthesis is silent, tracks keep their lengths and stay silent, and building
+// every bank costs next to nothing. Set before the first bank is built; off by default.
+void setSynthesisSilent(bool silent);
+bool synthesisSilent();
+
 // A mono buffer being mixed.
 class Track {
  public:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assets/sound/MusicLoop.h"
+#include "assets/sound/SoundSynth.h"
 #include "assets/sound/Sounds.h"
 #include "assets/sound/WeaponSounds.h"
 
@@ -100,6 +101,19 @@ TEST(Sounds, TheMusicLoopsWithoutAStep) {
   EXPECT_LT(wrapStep, 0.05f);
   // Composed again, it is the same music: nothing in it depends on when or how often it is made.
   EXPECT_EQ(composeMusicLoop()->samples, s);
+}
+
+// A headless run builds its sounds silent: the same lengths (the rules time by them), no samples worth
+// hearing, and switching back makes the same music as ever.
+TEST(Sounds, SilentSynthesisKeepsEveryLengthAndMakesNoSound) {
+  const ClipRef heard = composeMusicLoop();
+  synth::setSynthesisSilent(true);
+  const ClipRef silent = composeMusicLoop();
+  synth::setSynthesisSilent(false);
+  EXPECT_EQ(silent->samples.size(), heard->samples.size());
+  EXPECT_FLOAT_EQ(silent->length, heard->length);
+  EXPECT_EQ(levelOf(*silent).peak, 0.f);
+  EXPECT_EQ(composeMusicLoop()->samples, heard->samples);
 }
 
 }  // namespace
