@@ -79,20 +79,20 @@ sha256_list() {
 # Checks every file the .dsc names against its SHA-256; when the mirror no longer serves the .dsc
 # itself, against the same list in the signed source index.
 verify() {
-  local dir="$1" spec="$2" sums
+  local dir="$1" pkg="$2" sums
   local dsc
   dsc="$(ls "$dir"/*.dsc 2>/dev/null | head -n1 || true)"
   if [ -n "$dsc" ]; then
     sums="$(sha256_list <"$dsc")"
   else
-    log "$spec: no .dsc served; checking against the signed source index's list instead"
-    sums="$(stanza "$spec" | grep -v '\.dsc$')"
+    log "$pkg: no .dsc served; checking against the signed source index's list instead"
+    sums="$(stanza "$pkg" | grep -v '\.dsc$')"
   fi
-  [ -n "$sums" ] || { log "$spec: no checksums to check against"; return 1; }
+  [ -n "$sums" ] || { log "$pkg: no checksums to check against"; return 1; }
   local sum file
   while read -r sum file; do
-    [ -f "$dir/$file" ] || { log "$spec: $file missing"; return 1; }
-    echo "$sum  $dir/$file" | sha256sum --quiet -c - >/dev/null 2>&1 || { log "$spec: $file does not match its checksum"; return 1; }
+    [ -f "$dir/$file" ] || { log "$pkg: $file missing"; return 1; }
+    echo "$sum  $dir/$file" | sha256sum --quiet -c - >/dev/null 2>&1 || { log "$pkg: $file does not match its checksum"; return 1; }
   done <<<"$sums"
   # The upstream sources and Debian's packaging, without the optional documentation components.
   grep -E '\.orig\.tar\.|\.debian\.tar\.' <<<"$sums" | awk '{print $2}'
@@ -100,8 +100,8 @@ verify() {
 
 # Unpacks the upstream tarball and Debian's packaging into `to`, then applies Debian's patches.
 unpack() {
-  local dir="$1" spec="$2" to="$3" files
-  files="$(verify "$dir" "$spec")" || return 1
+  local dir="$1" pkg="$2" to="$3" files
+  files="$(verify "$dir" "$pkg")" || return 1
   rm -rf "$to"
   mkdir -p "$to"
   local f
@@ -125,18 +125,18 @@ unpack() {
 }
 
 fetch() {
-  local spec="$1" dir="$2"
+  local pkg="$1" dir="$2"
   mkdir -p "$dir/dl"
   if [ ! -f "$dir/dl/.fetched" ]; then
-    log "fetching $spec"
-    (cd "$dir/dl" && apt-get "${apt_opts[@]}" source --download-only -qq "$spec" 2>&1 |
+    log "fetching $pkg"
+    (cd "$dir/dl" && apt-get "${apt_opts[@]}" source --download-only -qq "$pkg" 2>&1 |
        grep -v -E '^W: (Download is performed unsandboxed|.*couldn.t be accessed by user)|^E: Failed to fetch.*\.dsc|^E: Failed to fetch some archives' >&2) || true
     touch "$dir/dl/.fetched"
   fi
-  if ! unpack "$dir/dl" "$spec" "$dir/src"; then
+  if ! unpack "$dir/dl" "$pkg" "$dir/src"; then
     # A file that fails its check is never used; the next run fetches the package anew.
     rm -rf "$dir/dl" "$dir/src"
-    log "$spec: refused; its downloads are removed, run again to fetch them anew"
+    log "$pkg: refused; its downloads are removed, run again to fetch them anew"
     exit 1
   fi
 }
@@ -180,14 +180,14 @@ build_sqlite3() {
 
 prepare_apt
 declare -A prefix
-for spec in "${packages[@]}"; do
-  name="${spec%%=*}"
-  version="${spec#*=}"
+for pkg in "${packages[@]}"; do
+  name="${pkg%%=*}"
+  version="${pkg#*=}"
   dir="$cache/$name-$version"
   prefix[$name]="$dir/install"
   [ -f "$dir/install/.built" ] && continue
   rm -rf "$dir/build" "$dir/install"
-  fetch "$spec" "$dir"
+  fetch "$pkg" "$dir"
   log "building $name $version with emcc"
   "build_${name}" "$dir"
   touch "$dir/install/.built"
