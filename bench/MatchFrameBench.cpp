@@ -129,6 +129,7 @@ void BM_CuartelFrameWithChasingCrowd(benchmark::State& state) {
   auto& counter = world.createObject("step counter").addComponent<StepCounter>();
   frame();
   counter.steps = 0;
+  const std::int64_t pairTestsBefore = physics.broadphasePairTests();
   for (auto _ : state) {
     health->live = health->Maximalive;
     const auto start = std::chrono::steady_clock::now();
@@ -136,6 +137,8 @@ void BM_CuartelFrameWithChasingCrowd(benchmark::State& state) {
     us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
   }
   const double steps = counter.steps;
+  state.counters["pair_tests_per_frame"] =
+      us.empty() ? 0.0 : static_cast<double>(physics.broadphasePairTests() - pairTestsBefore) / static_cast<double>(us.size());
   reportPercentiles(state, us, goalFor(count));
 
   // A frame only counts if the crowd stayed a crowd: on the mesh, chasing, around the player.

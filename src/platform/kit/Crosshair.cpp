@@ -45,21 +45,28 @@ Collider* Crosshair::findTarget(glm::vec3 eye, glm::vec3 forward) {
   PhysicsWorld& physics = w.system<PhysicsWorld>();
   const float minCos = std::cos(glm::radians(assistAngle));
 
-  Collider* best = nullptr;
-  float bestCos = -2.f;
+  // Every head in the cone first, then sight lines nearest the centre first: the first clear one
+  // wins, so a crowd in view costs one or two rays rather than one a head.
+  candidates_.clear();
   for (Collider* c : physics.colliders()) {
     if (c->object().layer != headLayer || !c->inPhysicsWorld() || c->isTrigger()) continue;
-    const glm::vec3 toHead = c->bounds().center - eye;
+    const glm::vec3 toHead = c->worldCenter() - eye;
     const float distance = glm::length(toHead);
     if (distance < 1e-4f || distance > assistRange) continue;
     const float cosine = glm::dot(toHead / distance, forward);
-    if (cosine < minCos || cosine <= bestCos) continue;
-    RaycastHit wall;
-    if (blockers != 0 && physics.raycast(eye, toHead, wall, distance, blockers)) continue;
-    best = c;
-    bestCos = cosine;
+    if (cosine < minCos) continue;
+    candidates_.push_back({c, toHead, distance, cosine, static_cast<int>(candidates_.size())});
   }
-  return best;
+  // Of heads exactly as near the centre, the one registered first wins, frame after frame.
+  std::sort(candidates_.begin(), candidates_.end(), [](const Candidate& a, const Candidate& b) {
+    return a.cosine != b.cosine ? a.cosine > b.cosine : a.order < b.order;
+  });
+  for (const Candidate& candidate : candidates_) {
+    RaycastHit wall;
+    if (blockers != 0 && physics.raycast(eye, candidate.toHead, wall, candidate.distance, blockers)) continue;
+    return candidate.collider;
+  }
+  return nullptr;
 }
 
 void Crosshair::easeTowards(glm::vec3 eye, glm::vec3 point) {
@@ -81,7 +88,7 @@ void Crosshair::onFrame() {
   const glm::vec3 eye = camera->transform().position();
   const glm::vec3 forward = glm::normalize(camera->transform().forward());
   target_ = findTarget(eye, forward);
-  if (assistedTargeting && target_) easeTowards(eye, target_->bounds().center);
+  if (assistedTargeting && target_) easeTowards(eye, target_->worldCenter());
 }
 
 }  // namespace asedio

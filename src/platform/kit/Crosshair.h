@@ -13,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -63,6 +64,15 @@ class Crosshair : public Component {
   Collider* findTarget(glm::vec3 eye, glm::vec3 forward);
   void easeTowards(glm::vec3 eye, glm::vec3 point);
 
+  struct Candidate {
+    Collider* collider;
+    glm::vec3 toHead;
+    float distance;
+    float cosine;
+    int order;  // among this frame's candidates, in registration order
+  };
+  // Heads in the cone this frame, kept between frames so the search allocates nothing.
+  std::vector<Candidate> candidates_;
   Ref<Collider> target_;
   bool shown_ = false;
 };

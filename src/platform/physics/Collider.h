@@ -51,6 +51,9 @@ class Collider : public Component {
   Rigidbody* attachedRigidbody() const;
   // World-space box around the shape, from the current transform (also while disabled).
   virtual Bounds bounds() const = 0;
+  // World position of the shape's centre: the middle of bounds() for every shape but a mesh (whose
+  // centre is its object's origin), without working out the extents.
+  glm::vec3 worldCenter() const;
   // True while the collider takes part in the physics world.
   bool inPhysicsWorld() const { return physics_ != nullptr; }
 
@@ -68,8 +71,6 @@ class Collider : public Component {
   void setCenterUnattached(glm::vec3 center) { center_ = center; }
   // Subclasses call this after changing a dimension so a live collider rebuilds its shape.
   void shapeChanged();
-  // World position of the shape's centre.
-  glm::vec3 worldCenter() const;
   // Leaves the physics world without reports; for destructors of subclasses that own shape data.
   void leavePhysicsWorld();
 

@@ -87,7 +87,7 @@ bool PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDista
       std::isnan(maxDistance) || !(maxDistance > 0.f) || layerMask == 0) {
     return false;
   }
-  syncForQuery();
+  syncForQuery(layerMask);
   float reach = std::min(maxDistance, kFarRay);
   PhysicsRayCallback callback;
   callback.mask = layerMask;

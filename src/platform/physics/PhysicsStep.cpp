@@ -43,46 +43,56 @@ PhysicsWorld::SyncStamp PhysicsWorld::stampNow() const {
   return {t.frameCount(), t.timeAsDouble(), t.inPhysicsStep()};
 }
 
+namespace {
+
+bool layerInMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0; }
+
+}  // namespace
+
+void PhysicsWorld::syncBody(Rigidbody& b) {
+  btRigidBody* rb = b.body_.get();
+  if (int layer = b.object().layer; layer != rb->getUserIndex2()) rb->setUserIndex2(layer);
+  const Transform& t = b.transform();
+  glm::vec3 p = t.position();
+  glm::quat q = t.rotation();
+  if (p == b.syncedPosition_ && q == b.syncedRotation_) return;
+  btTransform pose = toBt(p, q);
+  rb->setWorldTransform(pose);
+  if (!b.isKinematic_) {
+    // Game code moved a dynamic body: a teleport, velocity kept.
+    rb->setInterpolationWorldTransform(pose);
+    rb->activate(true);
+  }
+  // A kinematic body keeps last step's pose as its interpolation pose, so Bullet sweeps it from
+  // there and gives it the velocity that pushes dynamic bodies.
+  dynamics_->updateSingleAabb(rb);
+  b.syncedPosition_ = p;
+  b.syncedRotation_ = q;
+}
+
+void PhysicsWorld::syncStandalone(Collider& c) {
+  glm::vec3 p = c.worldCenter();
+  glm::quat q = c.transform().rotation();
+  btCollisionObject* object = c.standalone_.get();
+  if (int layer = c.object().layer; layer != c.syncedLayer_) {
+    object->setUserIndex2(layer);
+    c.syncedLayer_ = layer;
+  }
+  if (p == c.syncedPosition_ && q == c.syncedRotation_) return;
+  if (c.staticSolid_) wakeBodiesAround(*object);
+  btTransform pose = toBt(p, q);
+  object->setWorldTransform(pose);
+  object->setInterpolationWorldTransform(pose);
+  dynamics_->updateSingleAabb(object);
+  if (c.staticSolid_) wakeBodiesAround(*object);
+  c.syncedPosition_ = p;
+  c.syncedRotation_ = q;
+}
+
 void PhysicsWorld::syncPoses() {
   resolvePending();
-  for (Rigidbody* b : bodies_) {
-    btRigidBody* rb = b->body_.get();
-    if (int layer = b->object().layer; layer != rb->getUserIndex2()) rb->setUserIndex2(layer);
-    const Transform& t = b->transform();
-    glm::vec3 p = t.position();
-    glm::quat q = t.rotation();
-    if (p == b->syncedPosition_ && q == b->syncedRotation_) continue;
-    btTransform pose = toBt(p, q);
-    rb->setWorldTransform(pose);
-    if (!b->isKinematic_) {
-      // Game code moved a dynamic body: a teleport, velocity kept.
-      rb->setInterpolationWorldTransform(pose);
-      rb->activate(true);
-    }
-    // A kinematic body keeps last step's pose as its interpolation pose, so Bullet sweeps it from
-    // there and gives it the velocity that pushes dynamic bodies.
-    dynamics_->updateSingleAabb(rb);
-    b->syncedPosition_ = p;
-    b->syncedRotation_ = q;
-  }
-  for (Collider* c : standalones_) {
-    glm::vec3 p = c->worldCenter();
-    glm::quat q = c->transform().rotation();
-    btCollisionObject* object = c->standalone_.get();
-    if (int layer = c->object().layer; layer != c->syncedLayer_) {
-      object->setUserIndex2(layer);
-      c->syncedLayer_ = layer;
-    }
-    if (p == c->syncedPosition_ && q == c->syncedRotation_) continue;
-    if (c->staticSolid_) wakeBodiesAround(*object);
-    btTransform pose = toBt(p, q);
-    object->setWorldTransform(pose);
-    object->setInterpolationWorldTransform(pose);
-    dynamics_->updateSingleAabb(object);
-    if (c->staticSolid_) wakeBodiesAround(*object);
-    c->syncedPosition_ = p;
-    c->syncedRotation_ = q;
-  }
+  for (Rigidbody* b : bodies_) syncBody(*b);
+  for (Collider* c : standalones_) syncStandalone(*c);
 }
 
 void PhysicsWorld::syncTransforms() {
@@ -100,8 +110,30 @@ void PhysicsWorld::syncTransforms() {
   lastSync_ = stampNow();
 }
 
-void PhysicsWorld::syncForQuery() {
-  if (aabbsStale_ || !pending_.empty() || !(stampNow() == lastSync_)) syncTransforms();
+void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
+  const SyncStamp now = stampNow();
+  if (!aabbsStale_ && pending_.empty() && now == lastSync_) return;
+  if (layerMask == kAllLayers) {
+    syncTransforms();
+    return;
+  }
+  resolvePending();
+  if (now == lastPartialSync_ && layerMask == lastPartialMask_) return;
+  // Only what this ray can hit: a sight line against the scenery leaves a horde that the crowd
+  // walked since the step for the step to bring in.
+  for (Rigidbody* b : bodies_) {
+    bool seen = false;
+    for (const Collider* c : b->colliders_) seen = seen || (!c->standalone_ && layerInMask(layerMask, c->object().layer));
+    if (!seen) continue;
+    syncBody(*b);
+    btRigidBody* rb = b->body_.get();
+    if (aabbsStale_ && !b->isKinematic_ && rb->isActive()) dynamics_->updateSingleAabb(rb);
+  }
+  for (Collider* c : standalones_) {
+    if (!c->isTrigger_ && layerInMask(layerMask, c->object().layer)) syncStandalone(*c);
+  }
+  lastPartialSync_ = now;
+  lastPartialMask_ = layerMask;
 }
 
 // ---------------------------------------------------------------- the step

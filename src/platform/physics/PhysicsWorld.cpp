@@ -25,11 +25,16 @@ using namespace physicscat;
 
 namespace {
 
+// How far a broadphase leaf reaches ahead of a moving body, in half-extents of its box.
+constexpr btScalar kLeafVelocityPrediction = 3;
+
 // Broadphase test: the category masks first, then the layer matrix (per Bullet object).
 struct PairFilter : btOverlapFilterCallback {
-  PairFilter(const std::array<std::uint32_t, 32>& matrix, const bool& allOn) : matrix_(matrix), allOn_(allOn) {}
+  PairFilter(const std::array<std::uint32_t, 32>& matrix, const bool& allOn, std::int64_t& tests)
+      : matrix_(matrix), allOn_(allOn), tests_(tests) {}
 
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override {
+    ++tests_;
     bool collides = (a->m_collisionFilterGroup & b->m_collisionFilterMask) != 0 &&
                     (b->m_collisionFilterGroup & a->m_collisionFilterMask) != 0;
     if (!collides) return false;
@@ -46,6 +51,7 @@ struct PairFilter : btOverlapFilterCallback {
 
   const std::array<std::uint32_t, 32>& matrix_;
   const bool& allOn_;
+  std::int64_t& tests_;
 };
 
 // Wakes every dynamic body whose box meets the given one.
@@ -73,14 +79,20 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   layerMatrix_.fill(0xffffffffu);
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  broadphase_ = std::make_unique<btDbvtBroadphase>();
+  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  // A crowd nudges its bodies by millimetres every step. Bullet's leaves are fattened by 5 cm and
+  // predict no motion, so each nudge across that margin re-inserted the body and searched the tree
+  // for pairs: in a 250-zombie crowd, tens of thousands of pair tests a frame that the pass-through
+  // filter then threw away. Leaves stretched along the way a body moves keep it inside for a while.
+  broadphase->setVelocityPrediction(kLeafVelocityPrediction);
+  broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                          configuration_.get());
   dynamics_->setGravity(toBt(gravity_));
   // Scenery is asleep; boxes of moved scenery are refreshed by hand.
   dynamics_->setForceUpdateAllAabbs(false);
-  pairFilter_ = std::make_unique<PairFilter>(layerMatrix_, matrixAllOn_);
+  pairFilter_ = std::make_unique<PairFilter>(layerMatrix_, matrixAllOn_, pairTests_);
   // Bullet offers these hooks as process-wide settings; every world installs the same function.
   gCompoundChildShapePairCallback = childShapesMeet;
   gCompoundCompoundChildShapePairCallback = childShapesMeet;

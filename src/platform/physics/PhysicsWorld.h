@@ -87,7 +87,8 @@ class PhysicsWorld : public WorldSystem {
   bool layersCollide(int layerA, int layerB) const;
 
   // Brings Bullet up to date with transforms moved since the last step; ray casts do this on
-  // their own once per tick, so call it only after moving things between two casts of one tick.
+  // their own once per tick (for the layers they can hit), so call it only after moving things
+  // between two casts of one tick.
   void syncTransforms();
 
   // ---- counts, for tests and tools ----
@@ -104,6 +105,9 @@ class PhysicsWorld : public WorldSystem {
   int compoundBodyCount() const;
   // Pairs overlapping or touching after the last step.
   int activePairCount() const { return static_cast<int>(pairs_.size()); }
+  // Pairs of broadphase boxes Bullet has found meeting and asked the pair filter about, since the
+  // world was made: the cost of keeping its pair cache up to date, free of timing noise.
+  std::int64_t broadphasePairTests() const { return pairTests_; }
 
  private:
   friend class Collider;
@@ -164,7 +168,10 @@ class PhysicsWorld : public WorldSystem {
 
   // ---- stepping and reports ----
   void syncPoses();
-  void syncForQuery();
+  void syncBody(Rigidbody& body);
+  void syncStandalone(Collider& collider);
+  // Brings in what a ray on `layerMask` can hit; the whole world for every layer.
+  void syncForQuery(std::uint32_t layerMask);
   SyncStamp stampNow() const;
   void gatherPairs();
   void buildEvents();
@@ -211,8 +218,11 @@ class PhysicsWorld : public WorldSystem {
 
   std::array<std::uint32_t, 32> layerMatrix_;
   bool matrixAllOn_ = true;
+  std::int64_t pairTests_ = 0;
 
   SyncStamp lastSync_;
+  SyncStamp lastPartialSync_;
+  std::uint32_t lastPartialMask_ = 0;
   bool aabbsStale_ = false;
   bool tearingDown_ = false;
 };

@@ -122,6 +122,19 @@ TEST_F(Aim, TheHeadNearestTheCentreWins) {
   EXPECT_NEAR(view().x, -2.f, 1e-2f);
 }
 
+TEST_F(Aim, AHiddenHeadNearerTheCentreLosesToAVisibleOne) {
+  head(seen(-2.f, 0.f));
+  head(seen(4.f, 0.f));
+  // A post on the sight line to the nearer head only, where that line crosses z = 5.
+  SceneObject& post = world.createObject("Poste");
+  post.layer = kSceneryLayer;
+  post.transform().setPosition({5.f * std::tan(glm::radians(-2.f)), 1.6f, 5.f});
+  post.addComponent<BoxCollider>(glm::vec3(0.3f, 2.f, 0.3f));
+  crosshair->setAssistedTargeting(true);
+  world.runSeconds(0.5f);
+  EXPECT_NEAR(view().x, 4.f, 1e-2f);
+}
+
 TEST_F(Aim, NeverTurnsADeadPlayer) {
   head(seen(3.f, 2.f));
   crosshair->setAssistedTargeting(true);
