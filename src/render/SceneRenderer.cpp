@@ -207,9 +207,10 @@ void SceneRenderer::draw(World& world, int width, int height) {
       camera->projection(static_cast<float>(width) / static_cast<float>(height)) * camera->view();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   drawMeshes(world, *camera, viewProjection);
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   drawParticles(world, *camera, viewProjection);
   glDisable(GL_DEPTH_TEST);
   // Forget meshes nobody draws any more, now and then rather than every frame.
@@ -258,6 +259,14 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
   });
 
   glActiveTexture(GL_TEXTURE0);
+  // Solid surfaces are closed boxes wound counter-clockwise seen from outside: their far faces are
+  // never seen, and a rasteriser that skips them skips half the triangles and the pixels of the
+  // ones drawn before the near face covers them. Pictures (zombie sheets, signs, billboards) show
+  // both sides.
+  glCullFace(GL_BACK);
+  bool culling = false, mirrored = false;
+  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CCW);
   GlProgram* p = nullptr;
   GLint model = -1, normalMatrix = -1, uvTransform = -1, worldUv = -1, lit = -1, color = -1;
   for (const MeshDraw& draw : draws_) {
@@ -284,6 +293,19 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
           glm::scale(glm::mat4(1.f), object.transform().lossyScale());
     } else {
       m = object.transform().localToWorldMatrix();
+    }
+    if (const bool cull = !draw.cutout && !billboard; cull != culling) {
+      culling = cull;
+      if (culling) {
+        glEnable(GL_CULL_FACE);
+      } else {
+        glDisable(GL_CULL_FACE);
+      }
+    }
+    // A mirroring transform turns the winding inside out.
+    if (const bool flips = glm::determinant(glm::mat3(m)) < 0.f; flips != mirrored) {
+      mirrored = flips;
+      glFrontFace(mirrored ? GL_CW : GL_CCW);
     }
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));

@@ -5,7 +5,8 @@
 // lets go. The material says how a surface is drawn: world-space texture coordinates (two metres a
 // tile) so long walls do not stretch one picture; billboards turned to face the camera, unlit, showing
 // the frame their sheet picks inside the cell the material's offset and scale pick. Transparent
-// texels are cut out, so no sorting is needed.
+// texels are cut out, so no sorting is needed. Solid surfaces are closed boxes and drawn one-sided
+// (their inner faces culled); pictures and billboards show both sides.
 // Particles are soft round sprites, blended over everything solid.
 #pragma once
 
