@@ -31,12 +31,10 @@ uniform int uWorldUv;
 uniform int uLit;
 uniform vec3 uSun;
 uniform float uAmbient;
-out vec3 vWorld;
 out float vLight;
 out vec2 vUv;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
   vec3 normal = normalize(uNormalMatrix * aNormal);
   // Sunlight per vertex: the game's meshes are boxes and quads, flat on every face, so this is the
   // per-pixel figure at a fraction of the cost.
@@ -58,12 +56,10 @@ void main() {
 // fragments before they are shaded (a software rasteriser spends most of a frame shading); surfaces
 // with holes (zombie pictures, signs, see-through tints) cut their transparent texels out.
 constexpr const char* kMeshFragmentHead = R"(
-in vec3 vWorld;
 in float vLight;
 in vec2 vUv;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform vec3 uEye;
 uniform vec3 uSky;
 uniform float uFog;
 out vec4 fragColor;
@@ -74,7 +70,9 @@ constexpr const char* kMeshFragmentCut = R"(
   if (texel.a < 0.5) discard;
 )";
 constexpr const char* kMeshFragmentTail = R"(
-  float fog = clamp(1.0 - exp(-uFog * distance(vWorld, uEye)), 0.0, 1.0);
+  // Fog by depth from the eye, which the rasteriser hands every fragment as 1 / w: the distance
+  // itself would cost a software rasteriser three more interpolated values and a square root.
+  float fog = clamp(1.0 - exp(-uFog / gl_FragCoord.w), 0.0, 1.0);
   fragColor = vec4(mix(texel.rgb * vLight, uSky, fog), 1.0);
 }
 )";
@@ -88,16 +86,16 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aCorner;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-uniform vec3 uEye;
 uniform vec3 uSky;
 uniform float uFog;
 out vec2 vCorner;
 out vec4 vColor;
 void main() {
   vCorner = aCorner;
-  float fog = clamp(1.0 - exp(-uFog * distance(aPosition, uEye)), 0.0, 1.0);
-  vColor = vec4(mix(aColor.rgb, uSky, fog), aColor.a);
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  // By depth, as the surfaces are fogged: w is the depth from the eye.
+  float fog = clamp(1.0 - exp(-uFog * gl_Position.w), 0.0, 1.0);
+  vColor = vec4(mix(aColor.rgb, uSky, fog), aColor.a);
 }
 )";
 
@@ -122,6 +120,15 @@ glm::vec4 sheetTextureRect(const SceneObject& drawn, const Material& material) {
     scale *= glm::vec2(frame.z, frame.w);
   }
   return {offset, scale};
+}
+
+bool outsideIsClockwise(const glm::mat4& viewProjection, const glm::mat4& model) {
+  // GL's own frame is right-handed, where a projection's determinant is negative and a face wound
+  // counter-clockwise seen from outside stays so on screen. This game's view is left-handed, a
+  // mirror; so is a model matrix that mirrors. Two mirrors cancel.
+  const bool viewMirrors = glm::determinant(viewProjection) > 0.f;
+  const bool modelMirrors = glm::determinant(glm::mat3(model)) < 0.f;
+  return viewMirrors != modelMirrors;
 }
 
 SceneRenderer::SceneRenderer(TextureCache& textures)
@@ -226,10 +233,9 @@ void SceneRenderer::draw(World& world, int width, int height) {
   }
 }
 
-void SceneRenderer::useMeshProgram(GlProgram& p, const ViewCamera& camera, const glm::mat4& viewProjection) {
+void SceneRenderer::useMeshProgram(GlProgram& p, const glm::mat4& viewProjection) {
   p.use();
   glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(p.uniform("uEye"), 1, glm::value_ptr(camera.position));
   const glm::vec3 sun = glm::normalize(look.sunDirection);
   glUniform3fv(p.uniform("uSun"), 1, glm::value_ptr(sun));
   glUniform3fv(p.uniform("uSky"), 1, glm::value_ptr(look.sky));
@@ -264,7 +270,7 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
   // ones drawn before the near face covers them. Pictures (zombie sheets, signs, billboards) show
   // both sides.
   glCullFace(GL_BACK);
-  bool culling = false, mirrored = false;
+  bool culling = false, clockwise = false;
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   GlProgram* p = nullptr;
@@ -273,7 +279,7 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     GlProgram& wanted = draw.cutout ? cutoutProgram_ : meshProgram_;
     if (p != &wanted) {
       p = &wanted;
-      useMeshProgram(*p, camera, viewProjection);
+      useMeshProgram(*p, viewProjection);
       model = p->uniform("uModel");
       normalMatrix = p->uniform("uNormalMatrix");
       uvTransform = p->uniform("uUvTransform");
@@ -302,10 +308,9 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
         glDisable(GL_CULL_FACE);
       }
     }
-    // A mirroring transform turns the winding inside out.
-    if (const bool flips = glm::determinant(glm::mat3(m)) < 0.f; flips != mirrored) {
-      mirrored = flips;
-      glFrontFace(mirrored ? GL_CW : GL_CCW);
+    if (const bool cw = outsideIsClockwise(viewProjection, m); cw != clockwise) {
+      clockwise = cw;
+      glFrontFace(clockwise ? GL_CW : GL_CCW);
     }
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
@@ -347,7 +352,6 @@ void SceneRenderer::drawParticles(World& world, const ViewCamera& camera, const 
   GlProgram& p = particleProgram_;
   p.use();
   glUniformMatrix4fv(p.uniform("uViewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform3fv(p.uniform("uEye"), 1, glm::value_ptr(camera.position));
   glUniform3fv(p.uniform("uSky"), 1, glm::value_ptr(look.sky));
   glUniform1f(p.uniform("uFog"), look.fogDensity);
   glEnable(GL_BLEND);

@@ -1,5 +1,5 @@
 // SceneRenderer: the 3D view — every mesh renderer and particle system of the world — from the scene's
-// view camera, with one sun, an ambient floor and distance fog that fades into the sky colour.
+// view camera, with one sun, an ambient floor and fog by depth that fades into the sky colour.
 //
 // Meshes are uploaded once per Mesh (renderers share them) and forgotten when the last renderer
 // lets go. The material says how a surface is drawn: world-space texture coordinates (two metres a
@@ -34,6 +34,10 @@ class MeshRenderer;
 // scale pick, narrowed to the frame its sheet picks for the object drawn (the whole cell without one).
 glm::vec4 sheetTextureRect(const SceneObject& drawn, const Material& material);
 
+// Whether a mesh wound counter-clockwise seen from outside (as every box is) shows that outside
+// wound clockwise on screen when drawn with `model` under `viewProjection`: the front face to cull by.
+bool outsideIsClockwise(const glm::mat4& viewProjection, const glm::mat4& model);
+
 struct SceneLook {
   glm::vec3 sky{0.55f, 0.62f, 0.70f};
   glm::vec3 sunDirection{-0.4f, -0.8f, 0.45f};  // where the light travels, normalised on use
@@ -64,7 +68,7 @@ class SceneRenderer {
   };
   GpuMesh& upload(const std::shared_ptr<const Mesh>& mesh);
   void release(GpuMesh& mesh);
-  void useMeshProgram(GlProgram& program, const ViewCamera& camera, const glm::mat4& viewProjection);
+  void useMeshProgram(GlProgram& program, const glm::mat4& viewProjection);
   void drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
   void drawParticles(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
 
