@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/CrowdAwareWorld.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -49,6 +50,10 @@ bool layerInMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 3
 
 }  // namespace
 
+void PhysicsWorld::refreshBodyBounds(btRigidBody& body) {
+  static_cast<CrowdAwareWorld&>(*dynamics_).refreshBounds(body);
+}
+
 void PhysicsWorld::syncBody(Rigidbody& b) {
   btRigidBody* rb = b.body_.get();
   if (int layer = b.object().layer; layer != rb->getUserIndex2()) rb->setUserIndex2(layer);
@@ -65,7 +70,7 @@ void PhysicsWorld::syncBody(Rigidbody& b) {
   }
   // A kinematic body keeps last step's pose as its interpolation pose, so Bullet sweeps it from
   // there and gives it the velocity that pushes dynamic bodies.
-  dynamics_->updateSingleAabb(rb);
+  refreshBodyBounds(*rb);
   b.syncedPosition_ = p;
   b.syncedRotation_ = q;
 }
@@ -83,7 +88,7 @@ void PhysicsWorld::syncStandalone(Collider& c) {
   btTransform pose = toBt(p, q);
   object->setWorldTransform(pose);
   object->setInterpolationWorldTransform(pose);
-  dynamics_->updateSingleAabb(object);
+  static_cast<CrowdAwareWorld&>(*dynamics_).refreshBounds(*object);
   if (c.staticSolid_) wakeBodiesAround(*object);
   c.syncedPosition_ = p;
   c.syncedRotation_ = q;
@@ -103,7 +108,7 @@ void PhysicsWorld::syncTransforms() {
     // and Bullet's own pass over every awake object comes again at the next step.
     for (Rigidbody* b : bodies_) {
       btRigidBody* rb = b->body_.get();
-      if (!b->isKinematic_ && rb->isActive()) dynamics_->updateSingleAabb(rb);
+      if (!b->isKinematic_ && rb->isActive()) refreshBodyBounds(*rb);
     }
     aabbsStale_ = false;
   }
@@ -127,7 +132,7 @@ void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
     if (!seen) continue;
     syncBody(*b);
     btRigidBody* rb = b->body_.get();
-    if (aabbsStale_ && !b->isKinematic_ && rb->isActive()) dynamics_->updateSingleAabb(rb);
+    if (aabbsStale_ && !b->isKinematic_ && rb->isActive()) refreshBodyBounds(*rb);
   }
   for (Collider* c : standalones_) {
     if (!c->isTrigger_ && layerInMask(layerMask, c->object().layer)) syncStandalone(*c);

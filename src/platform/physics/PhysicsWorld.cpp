@@ -13,6 +13,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/CrowdAwareWorld.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsCategories.h"
 #include "platform/physics/Rigidbody.h"
@@ -24,9 +25,6 @@ using bulletmath::toGlm;
 using namespace physicscat;
 
 namespace {
-
-// How far a broadphase leaf reaches ahead of a moving body, in half-extents of its box.
-constexpr btScalar kLeafVelocityPrediction = 3;
 
 // Broadphase test: the category masks first, then the layer matrix (per Bullet object).
 struct PairFilter : btOverlapFilterCallback {
@@ -80,15 +78,9 @@ PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
   auto broadphase = std::make_unique<btDbvtBroadphase>();
-  // A crowd nudges its bodies by millimetres every step. Bullet's leaves are fattened by 5 cm and
-  // predict no motion, so each nudge across that margin re-inserted the body and searched the tree
-  // for pairs: in a 250-zombie crowd, tens of thousands of pair tests a frame that the pass-through
-  // filter then threw away. Leaves stretched along the way a body moves keep it inside for a while.
-  broadphase->setVelocityPrediction(kLeafVelocityPrediction);
-  broadphase_ = std::move(broadphase);
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-  dynamics_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                         configuration_.get());
+  dynamics_ = std::make_unique<CrowdAwareWorld>(dispatcher_.get(), broadphase.get(), solver_.get(), configuration_.get());
+  broadphase_ = std::move(broadphase);
   dynamics_->setGravity(toBt(gravity_));
   // Scenery is asleep; boxes of moved scenery are refreshed by hand.
   dynamics_->setForceUpdateAllAabbs(false);

@@ -43,6 +43,7 @@ class btBroadphaseInterface;
 class btSequentialImpulseConstraintSolver;
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
+class btRigidBody;
 class btCollisionShape;
 class btPersistentManifold;
 struct btOverlapFilterCallback;
@@ -169,6 +170,9 @@ class PhysicsWorld : public WorldSystem {
   // ---- stepping and reports ----
   void syncPoses();
   void syncBody(Rigidbody& body);
+  // Bullet's bounds of a body after a move, its broadphase leaf stretched along the move for a
+  // body the crowd walks.
+  void refreshBodyBounds(btRigidBody& body);
   void syncStandalone(Collider& collider);
   // Brings in what a ray on `layerMask` can hit; the whole world for every layer.
   void syncForQuery(std::uint32_t layerMask);
