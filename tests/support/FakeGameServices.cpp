@@ -40,20 +40,20 @@ GamesSignInClient FakeGameServices::signInClient(const GamesSignInOptions& optio
 }
 
 void FakeGameServices::silentSignIn(const GamesSignInClient& client, Done done) {
-  signIns.push_back({client.id, false});
-  if (!silentReply) {
-    heldSilent_.push_back(std::move(done));
-  } else if (done) {
-    done(*silentReply);
-  }
+  signIn(client, false, std::move(done));
 }
 
 void FakeGameServices::interactiveSignIn(const GamesSignInClient& client, Done done) {
-  signIns.push_back({client.id, true});
-  if (!interactiveReply) {
-    heldInteractive_.push_back(std::move(done));
+  signIn(client, true, std::move(done));
+}
+
+void FakeGameServices::signIn(const GamesSignInClient& client, bool interactive, Done done) {
+  signIns.push_back({client.id, interactive});
+  const std::optional<bool>& reply = interactive ? interactiveReply : silentReply;
+  if (!reply) {
+    (interactive ? heldInteractive_ : heldSilent_).push_back(std::move(done));
   } else if (done) {
-    done(*interactiveReply);
+    done(*reply);
   }
 }
 

@@ -78,6 +78,8 @@ class FakeGameServices : public GameServices {
   void describe(const GamesCatalogue& catalogue) override { described = catalogue; }
 
  private:
+  // Both sign-ins: recorded, then answered with their reply, or held while it is unset.
+  void signIn(const GamesSignInClient& client, bool interactive, Done done);
   void screen(GamesScreenKind kind, bool fails, const ScreenDone& done);
 
   std::deque<Done> heldSilent_;

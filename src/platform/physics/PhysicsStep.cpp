@@ -127,8 +127,9 @@ void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
   // Only what this ray can hit: a sight line against the scenery leaves a horde that the crowd
   // walked since the step for the step to bring in.
   for (Rigidbody* b : bodies_) {
-    bool seen = false;
-    for (const Collider* c : b->colliders_) seen = seen || (!c->standalone_ && layerInMask(layerMask, c->object().layer));
+    const bool seen = std::ranges::any_of(b->colliders_, [layerMask](const Collider* c) {
+      return !c->standalone_ && layerInMask(layerMask, c->object().layer);
+    });
     if (!seen) continue;
     syncBody(*b);
     btRigidBody* rb = b->body_.get();

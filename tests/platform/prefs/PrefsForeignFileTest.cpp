@@ -7,34 +7,19 @@
 #include "platform/prefs/PrefsStore.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
-
 #include "platform/core/Log.h"
+#include "support/DataFileProbe.h"
 
 namespace asedio {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string bytesOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void exec(const fs::path& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-  char* error = nullptr;
-  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-  const std::string message = error ? error : "";
-  sqlite3_free(error);
-  sqlite3_close(db);
-  ASSERT_EQ(rc, SQLITE_OK) << message;
-}
+using test::asideFiles;
+using test::rawSql;
+using test::readBytes;
 
 struct ForeignTable {
   const char* name;
@@ -60,9 +45,7 @@ class PrefsForeignFileTest : public ::testing::Test {
   // The files in the data folder named as moved-aside copies that hold exactly `bytes`.
   int keptAside(const std::string& bytes) const {
     int kept = 0;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      if (entry.path().filename().string().starts_with("prefs.db.corrupt-")) kept += bytesOf(entry.path()) == bytes;
-    }
+    for (const fs::path& copy : asideFiles(dir_, "prefs.db")) kept += readBytes(copy) == bytes;
     return kept;
   }
 
@@ -73,9 +56,9 @@ class PrefsForeignTableTest : public PrefsForeignFileTest, public ::testing::Wit
 
 TEST_P(PrefsForeignTableTest, IsMovedAsideAtOpenNotLostAfterASave) {
   const fs::path file = dir_ / "prefs.db";
-  exec(file, std::string(GetParam().schema) +
+  rawSql(file, std::string(GetParam().schema) +
                  "; PRAGMA user_version = 1; INSERT INTO prefs VALUES('Sensivility', 2, 2.0), ('muteAll', 1, 1)");
-  const std::string original = bytesOf(file);
+  const std::string original = readBytes(file);
 
   Log log;
   LogCapture capture(log);
@@ -123,7 +106,7 @@ TEST_P(PrefsForeignHeaderTest, IsMovedAsideAndAFreshStoreSaves) {
     store.setInt("muteAll", 1);
     ASSERT_TRUE(store.save());
   }
-  std::string bytes = bytesOf(dir_ / "prefs.db");
+  std::string bytes = readBytes(dir_ / "prefs.db");
   bytes.replace(GetParam().offset, GetParam().bytes.size(), GetParam().bytes);
   std::ofstream(dir_ / "prefs.db", std::ios::binary | std::ios::trunc) << bytes;
 
