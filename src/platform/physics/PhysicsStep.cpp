@@ -127,7 +127,7 @@ void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
   // Only what this ray can hit: a sight line against the scenery leaves a horde that the crowd
   // walked since the step for the step to bring in.
   for (Rigidbody* b : bodies_) {
-    const bool seen = std::ranges::any_of(b->colliders_, [layerMask](const Collider* c) {
+    const bool seen = std::any_of(b->colliders_.begin(), b->colliders_.end(), [layerMask](const Collider* c) {
       return !c->standalone_ && layerInMask(layerMask, c->object().layer);
     });
     if (!seen) continue;
