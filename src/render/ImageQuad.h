@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <glm/vec2.hpp>
 
@@ -19,5 +20,9 @@ struct ImageQuad {
 // `corners` as RectTransform::worldCorners gives them (any units); `uv` the sprite's rect.
 ImageQuad imageQuad(const std::array<glm::vec2, 4>& corners, const Rect& uv, Image::Type type,
                     Image::FillMethod method, float fillAmount);
+
+// `q` narrowed to the texture coordinates inside `keep` (its corners moved with them, so what is
+// left draws exactly as before); nothing when no part of it is inside.
+std::optional<ImageQuad> cropToUv(const ImageQuad& q, const Rect& keep);
 
 }  // namespace asedio

@@ -2,6 +2,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <optional>
@@ -200,6 +201,7 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const Mesh>&
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
+  gpu.picture = flatPicture(*mesh);
   return meshes_.emplace(mesh.get(), gpu).first->second;
 }
 
@@ -210,12 +212,12 @@ void SceneRenderer::draw(World& world, int width, int height) {
   lastDrawCount_ = 0;
   std::optional<ViewCamera> camera = findViewCamera(world);
   if (!camera || width <= 0 || height <= 0 || !valid()) return;
-  const glm::mat4 viewProjection =
-      camera->projection(static_cast<float>(width) / static_cast<float>(height)) * camera->view();
+  const glm::mat4 projection = camera->projection(static_cast<float>(width) / static_cast<float>(height));
+  const glm::mat4 viewProjection = projection * camera->view();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
-  drawMeshes(world, *camera, viewProjection);
+  drawMeshes(world, *camera, viewProjection, projection[1][1] * static_cast<float>(height) * 0.5f);
   glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
   drawParticles(world, *camera, viewProjection);
@@ -244,7 +246,8 @@ void SceneRenderer::useMeshProgram(GlProgram& p, const glm::mat4& viewProjection
   glUniform1i(p.uniform("uTexture"), 0);
 }
 
-void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection) {
+void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection,
+                               float pixelsPerMetre) {
   // Solid surfaces first, nearest first, so the depth test spares most hidden fragments their
   // shading; then the ones with holes, which must shade before they know whether they cover.
   draws_.clear();
@@ -312,18 +315,37 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
       clockwise = cw;
       glFrontFace(clockwise ? GL_CW : GL_CCW);
     }
+    // The material picks the cell, and its sheet (when it has one) the frame inside it.
+    glm::vec4 uv = material ? sheetTextureRect(object, *material) : glm::vec4(0.f, 0.f, 1.f, 1.f);
+    GpuMesh& gpu = upload(renderer->mesh);
+    if (draw.cutout && gpu.picture && !scenery) {
+      // A zombie frame is mostly transparent margin, shaded for nothing: draw only the part that shows.
+      const FlatPicture& picture = *gpu.picture;
+      const glm::vec2 span = picture.uvMax - picture.uvMin;
+      // Far side of its box from the eye, so the pixel count errs low and the filter's margin wide.
+      const float depth = std::sqrt(draw.distance2) + glm::length(renderer->bounds().size());
+      const glm::vec2 drawn = pixelsPerMetre / std::max(depth, 0.05f) *
+                              glm::vec2(glm::length(glm::mat3(m) * picture.alongU) * span.x,
+                                        glm::length(glm::mat3(m) * picture.alongV) * span.y);
+      const Rect frame{uv.x + uv.z * picture.uvMin.x, uv.y + uv.w * picture.uvMin.y, uv.z * span.x, uv.w * span.y};
+      const std::optional<Rect> shown = textures_.shownPart(draw.texture, frame, drawn);
+      if (!shown) continue;
+      if (*shown != frame) {
+        const std::optional<CroppedPicture> cut = cropPicture(picture, uv, *shown);
+        if (!cut) continue;
+        m = m * cut->meshTransform;
+        uv = cut->uvTransform;
+      }
+    }
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));
     glUniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(n));
-    // The material picks the cell, and its sheet (when it has one) the frame inside it.
-    const glm::vec4 uv = material ? sheetTextureRect(object, *material) : glm::vec4(0.f, 0.f, 1.f, 1.f);
     glUniform4f(uvTransform, uv.x, uv.y, uv.z, uv.w);
     glUniform1i(worldUv, scenery ? 1 : 0);
     glUniform1i(lit, billboard ? 0 : 1);
     const glm::vec4 tint = material ? material->color : glm::vec4(1.f);
     glUniform4fv(color, 1, glm::value_ptr(tint));
     glBindTexture(GL_TEXTURE_2D, draw.texture);
-    GpuMesh& gpu = upload(renderer->mesh);
     glBindVertexArray(gpu.vao);
     glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
     ++lastDrawCount_;

@@ -5,19 +5,22 @@
 // lets go. The material says how a surface is drawn: world-space texture coordinates (two metres a
 // tile) so long walls do not stretch one picture; billboards turned to face the camera, unlit, showing
 // the frame their sheet picks inside the cell the material's offset and scale pick. Transparent
-// texels are cut out, so no sorting is needed. Solid surfaces are closed boxes and drawn one-sided
+// texels are cut out, so no sorting is needed, and a flat picture's fully transparent margins are not
+// drawn at all. Solid surfaces are closed boxes and drawn one-sided
 // (their inner faces culled); pictures and billboards show both sides.
 // Particles are soft round sprites, blended over everything solid.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "render/FlatPicture.h"
 #include "render/GlProgram.h"
 #include "render/TextureCache.h"
 #include "render/ViewCamera.h"
@@ -65,11 +68,13 @@ class SceneRenderer {
     std::weak_ptr<const Mesh> source;
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    std::optional<FlatPicture> picture;  // when the mesh is one flat picture, to cut to its shown texels
   };
   GpuMesh& upload(const std::shared_ptr<const Mesh>& mesh);
   void release(GpuMesh& mesh);
   void useMeshProgram(GlProgram& program, const glm::mat4& viewProjection);
-  void drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
+  // `pixelsPerMetre`: screen pixels a metre spans one metre from the eye.
+  void drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection, float pixelsPerMetre);
   void drawParticles(World& world, const ViewCamera& camera, const glm::mat4& viewProjection);
 
   TextureCache& textures_;

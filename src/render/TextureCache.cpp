@@ -47,15 +47,32 @@ GLuint TextureCache::get(const std::string& name) {
   std::shared_ptr<const Picture> picture = pictures_ ? pictures_(name) : nullptr;
   GLuint id = picture && !picture->empty() ? upload(*picture) : checker_;
   if (id != checker_) {
+    AlphaPlane plane{picture->width, picture->height, {}};
+    plane.alpha.reserve(picture->rgba.size() / 4);
+    bool holes = false;
     for (std::size_t i = 3; i < picture->rgba.size(); i += 4) {
-      if (picture->rgba[i] < 128) {
-        holes_.insert(id);
-        break;
-      }
+      plane.alpha.push_back(picture->rgba[i]);
+      holes = holes || picture->rgba[i] < 128;
     }
+    if (holes) alpha_.emplace(id, std::move(plane));
   }
   textures_.emplace(name, id);
   return id;
+}
+
+std::optional<Rect> TextureCache::shownPart(GLuint texture, const Rect& uv, glm::vec2 drawnPixels) {
+  auto plane = alpha_.find(texture);
+  if (plane == alpha_.end()) return uv;
+  const TexelBox under = texelsUnder(plane->second, uv);
+  const auto key = std::make_tuple(texture, under.x0, under.y0, under.x1, under.y1);
+  auto known = shown_.find(key);
+  if (known == shown_.end()) {
+    // Filled bars ask with their whole sprite, so the keys stay few; a flood of new ones is dropped.
+    if (shown_.size() > 4096) shown_.clear();
+    known = shown_.emplace(key, shownTexels(plane->second, under)).first;
+  }
+  if (known->second.empty()) return std::nullopt;
+  return shownUv(plane->second, uv, known->second, drawnPixels);
 }
 
 }  // namespace asedio

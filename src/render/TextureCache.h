@@ -7,14 +7,18 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 
 #include <epoxy/gl.h>
 
 #include "assets/art/Picture.h"
+#include "platform/ui/Rect.h"
+#include "render/ShownTexels.h"
 
 namespace asedio {
 
@@ -31,7 +35,10 @@ class TextureCache {
   // The texture for `name`; the checkerboard when nobody paints it.
   GLuint get(const std::string& name);
   // Whether a texture this cache made has texels under half opacity (cut out when drawn).
-  bool hasHoles(GLuint texture) const { return holes_.count(texture) > 0; }
+  bool hasHoles(GLuint texture) const { return alpha_.count(texture) > 0; }
+  // The part of the texture rectangle `uv` a picture drawn `drawnPixels` across and up needs (see
+  // shownUv); `uv` itself for a texture without holes, nothing when no texel there shows.
+  std::optional<Rect> shownPart(GLuint texture, const Rect& uv, glm::vec2 drawnPixels);
   // A 1x1 white texture, for colour-only draws through the textured shaders.
   GLuint white() const { return white_; }
 
@@ -40,7 +47,9 @@ class TextureCache {
 
   PictureSource pictures_;
   std::unordered_map<std::string, GLuint> textures_;
-  std::unordered_set<GLuint> holes_;
+  std::unordered_map<GLuint, AlphaPlane> alpha_;  // the textures with holes
+  // Shown texels by texture and the texels asked about: sprites and sheet frames, a few dozen.
+  std::map<std::tuple<GLuint, int, int, int, int>, TexelBox> shown_;
   GLuint white_ = 0;
   GLuint checker_ = 0;
 };

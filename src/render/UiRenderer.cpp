@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -83,7 +84,18 @@ void UiRenderer::drawImage(const Image& image, const RectTransform& rect) {
   if (color.a <= 0.f) return;
   const Rect uv = image.sprite ? image.sprite->uv : Rect{0.f, 0.f, 1.f, 1.f};
   const GLuint texture = image.sprite ? textures_.get(image.sprite->texture) : textures_.white();
-  ImageQuad q = imageQuad(screenCorners(rect), uv, image.type, image.fillMethod, image.fillAmount());
+  const std::array<glm::vec2, 4> corners = screenCorners(rect);
+  ImageQuad q = imageQuad(corners, uv, image.type, image.fillMethod, image.fillAmount());
+  // A sprite's fully transparent margins are left out: the joystick rings, the gun and the icons are
+  // mostly margin, and every pixel of a quad costs blending even where it adds nothing.
+  const glm::vec2 drawn(glm::length(corners[3] - corners[0]), glm::length(corners[1] - corners[0]));
+  const std::optional<Rect> shown = textures_.shownPart(texture, uv, drawn);
+  if (!shown) return;
+  if (*shown != uv) {
+    const std::optional<ImageQuad> cropped = cropToUv(q, *shown);
+    if (!cropped) return;
+    q = *cropped;
+  }
   batch_.quad(q.corners, q.uvs, color, texture);
 }
 
