@@ -1,7 +1,9 @@
 // Frame time of the window build at 1280x720 with twenty zombies chasing the player in view: a world
 // step at time scale 1, the whole frame drawn and swapped, as the window loop does (without its
-// frame-rate wait), with the CPU time of every thread of the process next to the wall time. Needs a
-// display (Xvfb with Mesa's llvmpipe is what docs/performance.md records); without one it skips.
+// frame-rate wait), with the CPU time of every thread of the process next to the wall time. The HUD
+// is laid out as the window build lays it out on this display (mouse and keyboard without a touch
+// screen); a second run draws the touch layout a phone shows. Needs a display (Xvfb with Mesa's
+// llvmpipe is what docs/performance.md records); without one it skips.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -18,6 +20,7 @@
 #include "app/Window.h"
 #include "assets/art/Picture.h"
 #include "content/GameScenes.h"
+#include "content/hud/ControlScheme.h"
 #include "horde/MovimientoZombi.h"
 #include "horde/ZombiManager.h"
 #include "platform/nav/NavMeshAgent.h"
@@ -37,7 +40,7 @@ double processCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void BM_WindowFrameTwentyZombies(benchmark::State& state) {
+void windowFrame(benchmark::State& state, bool touchLayout) {
   if (!std::getenv("DISPLAY") || SDL_Init(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError("no display: run under xvfb-run -a -s \"-screen 0 1280x720x24\"");
     return;
@@ -56,6 +59,8 @@ void BM_WindowFrameTwentyZombies(benchmark::State& state) {
     WorldConfig config;
     config.headless = false;
     World world(config);
+    // As the window run decides it: by touch where the display has a touch screen.
+    setPlaysByTouch(world, touchLayout || SDL_GetNumTouchDevices() > 0);
     registerGameScenes(world, maps ? *maps : testGameMaps());
     world.loadSceneNow(kScenePueblo);
     int width = 1280, height = 720;
@@ -112,6 +117,9 @@ void BM_WindowFrameTwentyZombies(benchmark::State& state) {
   }
   SDL_Quit();
 }
+void BM_WindowFrameTwentyZombies(benchmark::State& state) { windowFrame(state, false); }
+void BM_WindowFrameTwentyZombiesTouchLayout(benchmark::State& state) { windowFrame(state, true); }
 BENCHMARK(BM_WindowFrameTwentyZombies)->Unit(benchmark::kMillisecond)->MinTime(5.0);
+BENCHMARK(BM_WindowFrameTwentyZombiesTouchLayout)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 
 }  // namespace
