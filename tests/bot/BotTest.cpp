@@ -2,7 +2,9 @@
 // same match.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
 
 #include "bot/Bot.h"
 #include "app/HeadlessRun.h"
@@ -20,27 +22,31 @@ Options botOptions(double seconds) {
   options.bot = true;
   options.seed = 7;
   options.maxGameSeconds = seconds;
-  // One folder per test: ctest runs these side by side.
-  options.dataDir = (std::filesystem::temp_directory_path() /
-                     (std::string("asedio-bot-test-") + ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                        .string();
+  // One folder per test: ctest runs these side by side (a map's run is named "Test/Map").
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '-');
+  options.dataDir = (std::filesystem::temp_directory_path() / ("asedio-bot-test-" + name)).string();
   return options;
 }
 
-TEST(Bot, ClearsTheFirstWaveOnEveryMap) {
+// One map a test, so ctest runs them side by side: a sanitizer build takes 25 s a map.
+class BotOnMap : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BotOnMap, ClearsTheFirstWave) {
   std::string error;
   auto maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;
-  for (const char* map : {"Pueblo", "Cuartel", "Cloacas"}) {
-    Options options = botOptions(300.0);
-    options.map = map;
-    MatchReport report = runHeadless(options, *maps);
-    EXPECT_GE(report.waves, 2) << map;
-    EXPECT_GE(report.kills, 20) << map;
-    EXPECT_EQ(report.score, 200 * report.kills + 5000 * (report.waves - 1)) << map;
-  }
-  std::filesystem::remove_all(botOptions(0).dataDir);
+  Options options = botOptions(300.0);
+  options.map = GetParam();
+  MatchReport report = runHeadless(options, *maps);
+  EXPECT_GE(report.waves, 2);
+  EXPECT_GE(report.kills, 20);
+  EXPECT_EQ(report.score, 200 * report.kills + 5000 * (report.waves - 1));
+  std::filesystem::remove_all(options.dataDir);
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedMaps, BotOnMap, ::testing::Values("Pueblo", "Cuartel", "Cloacas"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(Bot, TheSameSeedPlaysTheSameMatch) {
   std::string error;
