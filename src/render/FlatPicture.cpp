@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include <glm/geometric.hpp>
 #include <glm/mat3x3.hpp>
 #include <glm/matrix.hpp>
 
 #include "platform/core/Mesh.h"
+#include "render/ShownTexels.h"
 
 namespace asedio {
 
@@ -47,19 +47,16 @@ std::optional<FlatPicture> flatPicture(const Mesh& mesh) {
 }
 
 std::optional<CroppedPicture> cropPicture(const FlatPicture& f, const glm::vec4& uvTransform, const Rect& keep) {
-  // Mesh coordinates of the kept rectangle: texture = offset + mesh * size.
-  auto toMesh = [](float texture, float offset, float size) { return size != 0.f ? (texture - offset) / size : 0.f; };
-  float u0 = toMesh(keep.x, uvTransform.x, uvTransform.z), u1 = toMesh(keep.x + keep.width, uvTransform.x, uvTransform.z);
-  float v0 = toMesh(keep.y, uvTransform.y, uvTransform.w), v1 = toMesh(keep.y + keep.height, uvTransform.y, uvTransform.w);
-  if (u0 > u1) std::swap(u0, u1);
-  if (v0 > v1) std::swap(v0, v1);
-  u0 = std::max(u0, f.uvMin.x), v0 = std::max(v0, f.uvMin.y);
-  u1 = std::min(u1, f.uvMax.x), v1 = std::min(v1, f.uvMax.y);
-  if (u1 <= u0 || v1 <= v0) return std::nullopt;
-  // Mesh coordinate m maps to u0 + (m - min) * scale, so the vertices at the span's edges land on the
-  // kept rectangle's, and the texture follows them.
-  const glm::vec2 scale((u1 - u0) / (f.uvMax.x - f.uvMin.x), (v1 - v0) / (f.uvMax.y - f.uvMin.y));
-  const glm::vec2 shift = glm::vec2(u0, v0) - f.uvMin * scale;
+  // The texture rectangle the mesh's span shows (texture = offset + mesh * size), and the kept part
+  // of it as fractions of the span.
+  const glm::vec2 offset(uvTransform.x, uvTransform.y), size(uvTransform.z, uvTransform.w);
+  const glm::vec2 from = offset + size * f.uvMin, to = offset + size * f.uvMax;
+  const std::optional<Rect> kept = keptFraction(Rect{from.x, from.y, to.x - from.x, to.y - from.y}, keep);
+  if (!kept) return std::nullopt;
+  // Mesh coordinate m maps to min + (fraction + (m - min) / span * kept size) * span, so the
+  // vertices at the span's edges land on the kept rectangle's, and the texture follows them.
+  const glm::vec2 scale = kept->size();
+  const glm::vec2 shift = f.uvMin + kept->min() * (f.uvMax - f.uvMin) - f.uvMin * scale;
   // In the picture's frame (alongU, alongV, normal) the cut is a scale and a shift.
   const glm::vec3 normal = glm::normalize(glm::cross(f.alongU, f.alongV));
   const glm::mat3 frame(f.alongU, f.alongV, normal);
@@ -70,8 +67,7 @@ std::optional<CroppedPicture> cropPicture(const FlatPicture& f, const glm::vec4&
   // p = origin + m.u alongU + m.v alongV goes to origin + (shift + m * scale) . (alongU, alongV).
   const glm::vec3 moved = f.origin + shift.x * f.alongU + shift.y * f.alongV - inPlane * f.origin;
   cut.meshTransform[3] = glm::vec4(moved, 1.f);
-  cut.uvTransform = {glm::vec2(uvTransform.x, uvTransform.y) + glm::vec2(uvTransform.z, uvTransform.w) * shift,
-                     glm::vec2(uvTransform.z, uvTransform.w) * scale};
+  cut.uvTransform = {offset + size * shift, size * scale};
   return cut;
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "render/ShownTexels.h"
+
 namespace asedio {
 
 ImageQuad imageQuad(const std::array<glm::vec2, 4>& c, const Rect& uv, Image::Type type, Image::FillMethod method,
@@ -30,22 +32,18 @@ std::optional<ImageQuad> cropToUv(const ImageQuad& q, const Rect& keep) {
   // The quad is a parallelogram with its texture coordinates running along its edges: a point
   // s of the way across and t of the way up shows uvs[0] + (s, t) * (uvs[2] - uvs[0]).
   const glm::vec2 from = q.uvs[0], span = q.uvs[2] - q.uvs[0];
-  auto fraction = [](float value, float start, float length) { return length != 0.f ? (value - start) / length : 0.f; };
-  float s0 = fraction(keep.x, from.x, span.x), s1 = fraction(keep.x + keep.width, from.x, span.x);
-  float t0 = fraction(keep.y, from.y, span.y), t1 = fraction(keep.y + keep.height, from.y, span.y);
-  if (s0 > s1) std::swap(s0, s1);
-  if (t0 > t1) std::swap(t0, t1);
-  if (span.x == 0.f) s0 = 0.f, s1 = 1.f;
-  if (span.y == 0.f) t0 = 0.f, t1 = 1.f;
-  s0 = std::max(s0, 0.f), t0 = std::max(t0, 0.f);
-  s1 = std::min(s1, 1.f), t1 = std::min(t1, 1.f);
-  if (s1 <= s0 || t1 <= t0) return std::nullopt;
+  const std::optional<Rect> kept = keptFraction(Rect{from.x, from.y, span.x, span.y}, keep);
+  if (!kept) return std::nullopt;
   const glm::vec2 origin = q.corners[0], across = q.corners[3] - q.corners[0], up = q.corners[1] - q.corners[0];
-  auto corner = [&](float s, float t) { return origin + across * s + up * t; };
-  auto uv = [&](float s, float t) { return from + span * glm::vec2(s, t); };
+  auto corner = [&](glm::vec2 st) { return origin + across * st.x + up * st.y; };
+  auto uv = [&](glm::vec2 st) { return from + span * st; };
+  const glm::vec2 lo = kept->min(), hi = kept->max();
+  const std::array<glm::vec2, 4> st{lo, glm::vec2(lo.x, hi.y), hi, glm::vec2(hi.x, lo.y)};
   ImageQuad cropped;
-  cropped.corners = {corner(s0, t0), corner(s0, t1), corner(s1, t1), corner(s1, t0)};
-  cropped.uvs = {uv(s0, t0), uv(s0, t1), uv(s1, t1), uv(s1, t0)};
+  for (std::size_t i = 0; i < 4; ++i) {
+    cropped.corners[i] = corner(st[i]);
+    cropped.uvs[i] = uv(st[i]);
+  }
   return cropped;
 }
 

@@ -2,7 +2,6 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 #include <string>
 #include <optional>
@@ -261,7 +260,8 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     // under the eye wherever its middle is, and must not be taken for far.
     const Bounds box = renderer->bounds();
     const glm::vec3 away = glm::clamp(camera.position, box.min(), box.max()) - camera.position;
-    draws_.push_back({renderer, texture, cutout, glm::dot(away, away)});
+    const glm::vec3 far = glm::max(glm::abs(box.min() - camera.position), glm::abs(box.max() - camera.position));
+    draws_.push_back({renderer, texture, cutout, glm::dot(away, away), cutout ? glm::length(far) : 0.f});
   }
   std::sort(draws_.begin(), draws_.end(), [](const MeshDraw& a, const MeshDraw& b) {
     return a.cutout != b.cutout ? !a.cutout : a.distance2 < b.distance2;
@@ -322,9 +322,8 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
       // A zombie frame is mostly transparent margin, shaded for nothing: draw only the part that shows.
       const FlatPicture& picture = *gpu.picture;
       const glm::vec2 span = picture.uvMax - picture.uvMin;
-      // Far side of its box from the eye, so the pixel count errs low and the filter's margin wide.
-      const float depth = std::sqrt(draw.distance2) + glm::length(renderer->bounds().size());
-      const glm::vec2 drawn = pixelsPerMetre / std::max(depth, 0.05f) *
+      // As if at the far corner of its box, so the pixel count errs low and the filter's margin wide.
+      const glm::vec2 drawn = pixelsPerMetre / std::max(draw.farthest, 0.05f) *
                               glm::vec2(glm::length(glm::mat3(m) * picture.alongU) * span.x,
                                         glm::length(glm::mat3(m) * picture.alongV) * span.y);
       const Rect frame{uv.x + uv.z * picture.uvMin.x, uv.y + uv.w * picture.uvMin.y, uv.z * span.x, uv.w * span.y};

@@ -86,6 +86,7 @@ class SceneRenderer {
     GLuint texture;
     bool cutout;
     float distance2;  // from the eye, squared
+    float farthest;   // from the eye to the far corner of its box, for cut-out ones (else 0)
   };
   std::vector<MeshDraw> draws_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;

@@ -3,23 +3,40 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include <glm/common.hpp>
 
 namespace asedio {
+
+Rect ordered(const Rect& r) {
+  return Rect::fromMinMax(glm::min(r.min(), r.max()), glm::max(r.min(), r.max()));
+}
+
+std::optional<Rect> keptFraction(const Rect& span, const Rect& keep) {
+  auto fraction = [](float value, float start, float length) { return length != 0.f ? (value - start) / length : 0.f; };
+  float s0 = fraction(keep.x, span.x, span.width), s1 = fraction(keep.x + keep.width, span.x, span.width);
+  float t0 = fraction(keep.y, span.y, span.height), t1 = fraction(keep.y + keep.height, span.y, span.height);
+  if (s0 > s1) std::swap(s0, s1);
+  if (t0 > t1) std::swap(t0, t1);
+  if (span.width == 0.f) s0 = 0.f, s1 = 1.f;
+  if (span.height == 0.f) t0 = 0.f, t1 = 1.f;
+  s0 = std::max(s0, 0.f), t0 = std::max(t0, 0.f);
+  s1 = std::min(s1, 1.f), t1 = std::min(t1, 1.f);
+  if (s1 <= s0 || t1 <= t0) return std::nullopt;
+  return Rect{s0, t0, s1 - s0, t1 - t0};
+}
 
 TexelBox texelsUnder(const AlphaPlane& plane, const Rect& uv) {
   // A hair inside the edges, so a rectangle ending exactly on a texel border takes no texel beyond.
   constexpr float kHair = 1e-4f;
-  auto column = [&](float u, bool ceil) {
-    const float t = u * static_cast<float>(plane.width);
-    return std::clamp(static_cast<int>(ceil ? std::ceil(t - kHair) : std::floor(t + kHair)), 0, plane.width);
+  auto texel = [](float coordinate, int size, bool upper) {
+    const float t = coordinate * static_cast<float>(size);
+    return std::clamp(static_cast<int>(upper ? std::ceil(t - kHair) : std::floor(t + kHair)), 0, size);
   };
-  auto row = [&](float v, bool ceil) {
-    const float t = v * static_cast<float>(plane.height);
-    return std::clamp(static_cast<int>(ceil ? std::ceil(t - kHair) : std::floor(t + kHair)), 0, plane.height);
-  };
-  const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
-  const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
-  return {column(u0, false), row(v0, false), column(u1, true), row(v1, true)};
+  const Rect r = ordered(uv);
+  return {texel(r.x, plane.width, false), texel(r.y, plane.height, false), texel(r.x + r.width, plane.width, true),
+          texel(r.y + r.height, plane.height, true)};
 }
 
 TexelBox shownTexels(const AlphaPlane& plane, const TexelBox& within) {
@@ -50,12 +67,11 @@ Rect shownUv(const AlphaPlane& plane, const Rect& uv, const TexelBox& shown, glm
   const float ratio = std::max(across, up);
   const float reach = ratio <= 1.f ? 1.f : 3.f * ratio;
   const float w = static_cast<float>(plane.width), h = static_cast<float>(plane.height);
-  const float u0 = std::min(uv.x, uv.x + uv.width), u1 = std::max(uv.x, uv.x + uv.width);
-  const float v0 = std::min(uv.y, uv.y + uv.height), v1 = std::max(uv.y, uv.y + uv.height);
-  const float x0 = std::max(u0, (static_cast<float>(shown.x0) - reach) / w);
-  const float x1 = std::min(u1, (static_cast<float>(shown.x1) + reach) / w);
-  const float y0 = std::max(v0, (static_cast<float>(shown.y0) - reach) / h);
-  const float y1 = std::min(v1, (static_cast<float>(shown.y1) + reach) / h);
+  const Rect r = ordered(uv);
+  const float x0 = std::max(r.x, (static_cast<float>(shown.x0) - reach) / w);
+  const float x1 = std::min(r.x + r.width, (static_cast<float>(shown.x1) + reach) / w);
+  const float y0 = std::max(r.y, (static_cast<float>(shown.y0) - reach) / h);
+  const float y1 = std::min(r.y + r.height, (static_cast<float>(shown.y1) + reach) / h);
   return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 

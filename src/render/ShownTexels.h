@@ -27,6 +27,14 @@ struct TexelBox {
   friend bool operator==(const TexelBox&, const TexelBox&) = default;
 };
 
+// `r` with its size made positive (a rectangle may run right to left or top to bottom).
+Rect ordered(const Rect& r);
+
+// Where `keep` lies inside `span`, as fractions of `span` from its first corner (0..1 each way, cut
+// to it); nothing when they do not overlap. Either may run backwards; a span of no width or height
+// is kept whole that way.
+std::optional<Rect> keptFraction(const Rect& span, const Rect& keep);
+
 // The texels a rectangle of texture coordinates covers, inside the texture.
 TexelBox texelsUnder(const AlphaPlane& plane, const Rect& uv);
 

@@ -86,8 +86,8 @@ void UiRenderer::drawImage(const Image& image, const RectTransform& rect) {
   const GLuint texture = image.sprite ? textures_.get(image.sprite->texture) : textures_.white();
   const std::array<glm::vec2, 4> corners = screenCorners(rect);
   ImageQuad q = imageQuad(corners, uv, image.type, image.fillMethod, image.fillAmount());
-  // A sprite's fully transparent margins are left out: the joystick rings, the gun and the icons are
-  // mostly margin, and every pixel of a quad costs blending even where it adds nothing.
+  // A sprite's fully transparent margins are left out: the gun and the icons are mostly margin, and
+  // every pixel of a quad costs blending even where it adds nothing.
   const glm::vec2 drawn(glm::length(corners[3] - corners[0]), glm::length(corners[1] - corners[0]));
   const std::optional<Rect> shown = textures_.shownPart(texture, uv, drawn);
   if (!shown) return;
