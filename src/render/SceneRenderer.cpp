@@ -2,6 +2,7 @@
 #include "render/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <optional>
@@ -201,6 +202,15 @@ SceneRenderer::GpuMesh& SceneRenderer::upload(const std::shared_ptr<const Mesh>&
   glBindVertexArray(0);
   gpu.indexCount = static_cast<GLsizei>(mesh->indices.size());
   gpu.picture = flatPicture(*mesh);
+  gpu.closedBox = closedBoxOf(*mesh);
+  if (!mesh->vertices.empty()) {
+    glm::vec3 lo = mesh->vertices.front(), hi = lo;
+    for (const glm::vec3& p : mesh->vertices) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    gpu.localBox = Bounds::fromMinMax(lo, hi);
+  }
   return meshes_.emplace(mesh.get(), gpu).first->second;
 }
 
@@ -247,7 +257,7 @@ void SceneRenderer::useMeshProgram(GlProgram& p, const glm::mat4& viewProjection
 
 void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm::mat4& viewProjection,
                                float pixelsPerMetre) {
-  // Solid surfaces first, nearest first, so the depth test spares most hidden fragments their
+  // Solid surfaces first, in the order that lets the depth test spare most hidden fragments their
   // shading; then the ones with holes, which must shade before they know whether they cover.
   draws_.clear();
   for (MeshRenderer* renderer : world.findAll<MeshRenderer>()) {
@@ -256,16 +266,12 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     const GLuint texture =
         material && !material->textureName.empty() ? textures_.get(material->textureName) : textures_.white();
     const bool cutout = material && (material->color.a < 1.f || textures_.hasHoles(texture));
-    // Nearness is to the closest point of the surface's box, not its middle: the yard's ground lies
-    // under the eye wherever its middle is, and must not be taken for far.
     const Bounds box = renderer->bounds();
-    const glm::vec3 away = glm::clamp(camera.position, box.min(), box.max()) - camera.position;
     const glm::vec3 far = glm::max(glm::abs(box.min() - camera.position), glm::abs(box.max() - camera.position));
-    draws_.push_back({renderer, texture, cutout, glm::dot(away, away), cutout ? glm::length(far) : 0.f});
+    draws_.push_back({renderer, texture, drawRank(camera.position, box, cutout), cutout ? glm::length(far) : 0.f});
   }
-  std::sort(draws_.begin(), draws_.end(), [](const MeshDraw& a, const MeshDraw& b) {
-    return a.cutout != b.cutout ? !a.cutout : a.distance2 < b.distance2;
-  });
+  std::sort(draws_.begin(), draws_.end(), [](const MeshDraw& a, const MeshDraw& b) { return drawnBefore(a.rank, b.rank); });
+  occluders_.begin(camera.position, camera.nearPlane);
 
   glActiveTexture(GL_TEXTURE0);
   // Solid surfaces are closed boxes wound counter-clockwise seen from outside: their far faces are
@@ -279,7 +285,7 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
   GlProgram* p = nullptr;
   GLint model = -1, normalMatrix = -1, uvTransform = -1, worldUv = -1, lit = -1, color = -1;
   for (const MeshDraw& draw : draws_) {
-    GlProgram& wanted = draw.cutout ? cutoutProgram_ : meshProgram_;
+    GlProgram& wanted = draw.rank.cutout ? cutoutProgram_ : meshProgram_;
     if (p != &wanted) {
       p = &wanted;
       useMeshProgram(*p, viewProjection);
@@ -303,7 +309,7 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     } else {
       m = object.transform().localToWorldMatrix();
     }
-    if (const bool cull = !draw.cutout && !billboard; cull != culling) {
+    if (const bool cull = !draw.rank.cutout && !billboard; cull != culling) {
       culling = cull;
       if (culling) {
         glEnable(GL_CULL_FACE);
@@ -318,7 +324,7 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     // The material picks the cell, and its sheet (when it has one) the frame inside it.
     glm::vec4 uv = material ? sheetTextureRect(object, *material) : glm::vec4(0.f, 0.f, 1.f, 1.f);
     GpuMesh& gpu = upload(renderer->mesh);
-    if (draw.cutout && gpu.picture && !scenery) {
+    if (draw.rank.cutout && gpu.picture && !scenery) {
       // A zombie frame is mostly transparent margin, shaded for nothing: draw only the part that shows.
       const FlatPicture& picture = *gpu.picture;
       const glm::vec2 span = picture.uvMax - picture.uvMin;
@@ -335,6 +341,18 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
         m = m * cut->meshTransform;
         uv = cut->uvTransform;
       }
+    }
+    if (draw.rank.cutout) {
+      // Left out when one wall, floor or crate drawn before hides all of it.
+      std::array<glm::vec3, 8> corners;
+      const glm::vec3 lo = gpu.localBox.min(), hi = gpu.localBox.max();
+      for (std::size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        corners[i] = glm::vec3(m * glm::vec4(p, 1.f));
+      }
+      if (occluders_.hides(corners)) continue;
+    } else if (gpu.closedBox && !billboard) {
+      if (const std::optional<Bounds> placed = alignedBox(*gpu.closedBox, m)) occluders_.add(*placed);
     }
     const glm::mat3 n = glm::transpose(glm::inverse(glm::mat3(m)));
     glUniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(m));

@@ -6,7 +6,7 @@
 // tile) so long walls do not stretch one picture; billboards turned to face the camera, unlit, showing
 // the frame their sheet picks inside the cell the material's offset and scale pick. Transparent
 // texels are cut out, so no sorting is needed, and a flat picture's fully transparent margins are not
-// drawn at all. Solid surfaces are closed boxes and drawn one-sided
+// drawn at all, nor is a surface with holes that a solid box hides. Solid surfaces are closed boxes and drawn one-sided
 // (their inner faces culled); pictures and billboards show both sides.
 // Particles are soft round sprites, blended over everything solid.
 #pragma once
@@ -20,6 +20,9 @@
 #include <epoxy/gl.h>
 #include <glm/glm.hpp>
 
+#include "platform/core/Bounds.h"
+#include "render/BoxOccluders.h"
+#include "render/DrawOrder.h"
 #include "render/FlatPicture.h"
 #include "render/GlProgram.h"
 #include "render/TextureCache.h"
@@ -69,6 +72,8 @@ class SceneRenderer {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     std::optional<FlatPicture> picture;  // when the mesh is one flat picture, to cut to its shown texels
+    Bounds localBox;                     // what its vertices span, in its own frame
+    std::optional<Bounds> closedBox;     // when the mesh is a closed box, which can hide what is behind it
   };
   GpuMesh& upload(const std::shared_ptr<const Mesh>& mesh);
   void release(GpuMesh& mesh);
@@ -84,11 +89,11 @@ class SceneRenderer {
   struct MeshDraw {
     const MeshRenderer* renderer;
     GLuint texture;
-    bool cutout;
-    float distance2;  // from the eye, squared
-    float farthest;   // from the eye to the far corner of its box, for cut-out ones (else 0)
+    DrawRank rank;
+    float farthest;  // from the eye to the far corner of its box, for cut-out ones (else 0)
   };
   std::vector<MeshDraw> draws_;
+  BoxOccluders occluders_;
   std::unordered_map<const Mesh*, GpuMesh> meshes_;
   GLuint particleVao_ = 0, particleVbo_ = 0;
   struct ParticleVertex {
