@@ -32,14 +32,20 @@ uniform int uWorldUv;
 uniform int uLit;
 uniform vec3 uSun;
 uniform float uAmbient;
-out float vLight;
+uniform vec4 uColor;
+uniform vec3 uSky;
+uniform float uFog;
+out vec4 vShade;          // sunlight times the tint, and the tint's opacity
 out vec2 vUv;
+out float vFogExponent;   // the fog's thinning of the light is exp2(-vFogExponent)
+flat out vec3 vSky;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 normal = normalize(uNormalMatrix * aNormal);
   // Sunlight per vertex: the game's meshes are boxes and quads, flat on every face, so this is the
   // per-pixel figure at a fraction of the cost.
-  vLight = uLit == 1 ? uAmbient + (1.0 - uAmbient) * max(dot(normal, -uSun), 0.0) : 1.0;
+  float light = uLit == 1 ? uAmbient + (1.0 - uAmbient) * max(dot(normal, -uSun), 0.0) : 1.0;
+  vShade = vec4(light * uColor.rgb, uColor.a);
   vec2 uv = aUv;
   if (uWorldUv == 1) {
     vec3 n = abs(normal);
@@ -50,31 +56,33 @@ void main() {
   }
   vUv = uUvTransform.xy + uv * uUvTransform.zw;
   gl_Position = uViewProjection * world;
+  // Fog by depth from the eye (w): exp(-density * depth) as a power of two of a value linear in the
+  // position, which the rasteriser interpolates exactly, leaves each pixel one exp2.
+  vFogExponent = uFog * 1.442695 * gl_Position.w;
+  vSky = uSky;
 }
 )";
 
 // The surface shader, twice: solid surfaces never discard, so the depth test can reject hidden
 // fragments before they are shaded (a software rasteriser spends most of a frame shading); surfaces
-// with holes (zombie pictures, signs, see-through tints) cut their transparent texels out.
+// with holes (zombie pictures, signs, see-through tints) cut their transparent texels out. It reads
+// no uniform but its texture: llvmpipe fetches a uniform, bounds-checked, in every block of pixels
+// it shades, which cost a sixth of the frame, so the tint and the sky come as varyings (the sky flat).
 constexpr const char* kMeshFragmentHead = R"(
-in float vLight;
+in vec4 vShade;
 in vec2 vUv;
+in float vFogExponent;
+flat in vec3 vSky;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
-uniform vec3 uSky;
-uniform float uFog;
 out vec4 fragColor;
 void main() {
-  vec4 texel = texture(uTexture, vUv) * uColor;
+  vec4 texel = texture(uTexture, vUv);
 )";
 constexpr const char* kMeshFragmentCut = R"(
-  if (texel.a < 0.5) discard;
+  if (texel.a * vShade.a < 0.5) discard;
 )";
 constexpr const char* kMeshFragmentTail = R"(
-  // Fog by depth from the eye, which the rasteriser hands every fragment as 1 / w: the distance
-  // itself would cost a software rasteriser three more interpolated values and a square root.
-  float fog = clamp(1.0 - exp(-uFog / gl_FragCoord.w), 0.0, 1.0);
-  fragColor = vec4(mix(texel.rgb * vLight, uSky, fog), 1.0);
+  fragColor = vec4(mix(vSky, texel.rgb * vShade.rgb, exp2(-vFogExponent)), 1.0);
 }
 )";
 
