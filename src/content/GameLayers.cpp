@@ -18,7 +18,7 @@ SceneObject& makePlayerZone(World& world, const char* name, int layer, glm::vec3
   world.layers().setName(layer, "ZonaTienda");
   touchesOnlyThePlayer(world, layer);
   SceneObject& zone = world.createObject(name);
-  zone.layer = layer;
+  zone.setLayer(layer);
   zone.transform().setPosition(center);
   zone.addComponent<BoxCollider>(size).setTrigger(true);
   return zone;

@@ -41,7 +41,7 @@ bool buildMapGeometry(World& world, const MapLayout& layout, BuiltMap& built, st
     scenery.navBlocker({w.width, w.height, w.wallThickness}, w.center + glm::vec3(0.f, w.height * 0.5f, 0.f), w.yaw);
     SceneObject& volume = world.createObject(w.name);
     volume.tag = "Ventanas";
-    volume.layer = layers::kTriggers;
+    volume.setLayer(layers::kTriggers);
     volume.transform().setPosition(w.center + glm::vec3(0.f, w.height * 0.5f, 0.f));
     volume.transform().setEulerAngles({0.f, w.yaw, 0.f});
     volume.addComponent<BoxCollider>(glm::vec3(w.width, w.height, w.depth)).setTrigger(true);

@@ -60,7 +60,7 @@ struct Player {
 Player makePlayer(World& world, glm::vec3 start) {
   SceneObject& root = world.createObject(match_names::kPlayer);
   root.tag = "Player";
-  root.layer = layers::kPlayer;
+  root.setLayer(layers::kPlayer);
   root.transform().setPosition(start);
   auto& body = root.addComponent<Rigidbody>();
   body.setMass(70.f);

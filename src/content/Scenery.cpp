@@ -22,7 +22,7 @@ SceneObject& SceneryBuilder::box(const std::string& name, glm::vec3 size, glm::v
                                  float yawDegrees) {
   SceneObject& o = world_.createObject(name, parent_);
   o.tag = "Escenario";
-  o.layer = layers::kEscenario;
+  o.setLayer(layers::kEscenario);
   o.transform().setPosition(center);
   o.transform().setEulerAngles({0.f, yawDegrees, 0.f});
   o.addComponent<BoxCollider>(size);
@@ -39,7 +39,7 @@ SceneObject& SceneryBuilder::finish(const std::string& name, glm::vec3 size, glm
   SceneObject& o = world_.createObject(name, parent_);
   // The scenery layer only for the renderer's world-mapped texturing; untagged and without a
   // collider, it is nothing to shots, bodies or the crosshair.
-  o.layer = layers::kEscenario;
+  o.setLayer(layers::kEscenario);
   o.transform().setPosition(center);
   o.transform().setEulerAngles({0.f, yawDegrees, 0.f});
   auto& renderer = o.addComponent<MeshRenderer>();

@@ -87,13 +87,13 @@ void addZombieClips(Animation& animation, bool monk) {
 SceneObject& child(World& world, SceneObject& parent, const std::string& name, glm::vec3 local, int layer) {
   SceneObject& o = world.createObject(name, &parent);
   o.transform().setLocalPosition(local);
-  o.layer = layer;
+  o.setLayer(layer);
   return o;
 }
 
 SceneObject& effect(World& world, const std::string& name, float seconds, glm::vec4 color, int burst, float speed) {
   SceneObject& o = world.createTemplate(name);
-  o.layer = layers::kEffects;
+  o.setLayer(layers::kEffects);
   auto& particles = o.addComponent<ParticleSystem>();
   particles.duration = seconds;
   particles.looping = false;
@@ -117,7 +117,7 @@ EffectTemplates makeEffectTemplates(World& world) {
   t.humoDesaparece = &effect(world, "HumoDesaparece", 1.0f, {0.3f, 0.3f, 0.35f, 0.8f}, 25, 1.f);
 
   SceneObject& coin = world.createTemplate("Moneda");
-  coin.layer = layers::kEffects;
+  coin.setLayer(layers::kEffects);
   coin.addComponent<SphereCollider>(0.15f);
   auto& coinBody = coin.addComponent<Rigidbody>();
   coinBody.setMass(0.2f);
@@ -130,7 +130,7 @@ EffectTemplates makeEffectTemplates(World& world) {
   t.moneda = &coin;
 
   SceneObject& ball = world.createTemplate("BolaFuego");
-  ball.layer = layers::kEffects;
+  ball.setLayer(layers::kEffects);
   ball.addComponent<SphereCollider>(0.25f).setTrigger(true);
   auto& ballBody = ball.addComponent<Rigidbody>();
   ballBody.setKinematic(true);
@@ -145,7 +145,7 @@ EffectTemplates makeEffectTemplates(World& world) {
 
 SceneObject& makeZombieTemplate(World& world, const ZombieLook& look, const EffectTemplates& effects) {
   SceneObject& root = world.createTemplate(look.templateName);
-  root.layer = layers::kZombi;
+  root.setLayer(layers::kZombi);
 
   auto& body = root.addComponent<Rigidbody>();
   body.setMass(60.f);

@@ -101,7 +101,7 @@ class HordeWorld {
     auto box = [&](const std::string& name, glm::vec3 size, glm::vec3 center) {
       SceneObject& o = world.createObject(name);
       o.tag = "Escenario";
-      o.layer = kCapaEscenario;
+      o.setLayer(kCapaEscenario);
       o.transform().setPosition(center);
       o.addComponent<BoxCollider>(size);
       sources.push_back({Mesh::box(size), glm::translate(glm::mat4(1.f), center)});
@@ -113,7 +113,7 @@ class HordeWorld {
       sources.push_back({Mesh::box({2.f, 3.f, 0.3f}), glm::translate(glm::mat4(1.f), glm::vec3(0.f, 1.5f, 0.f))});
       ventana = &world.createObject("Ventana");
       ventana->tag = "Ventanas";
-      ventana->layer = kCapaVentanas;
+      ventana->setLayer(kCapaVentanas);
       ventana->transform().setPosition({0.f, 1.25f, 0.f});
       ventana->addComponent<BoxCollider>(glm::vec3(2.f, 2.5f, 2.f * kVentanaFuera)).setTrigger(true);
       ventana->addComponent<DistanciaVentana>();
@@ -130,7 +130,7 @@ class HordeWorld {
     World::BuildScope scope(world);
     player = &world.createObject("Player");
     player->tag = "Player";
-    player->layer = kCapaJugador;
+    player->setLayer(kCapaJugador);
     player->transform().setPosition(position);
     if (solid) {
       Rigidbody& body = player->addComponent<Rigidbody>();
@@ -170,7 +170,7 @@ class HordeWorld {
   // their events, head / body boxes, the quad "Zombi" and the attack volume.
   SceneObject& zombieTemplate(const std::string& name, bool monk = false) {
     SceneObject& root = world.createTemplate(name);
-    root.layer = kCapaZombi;
+    root.setLayer(kCapaZombi);
     root.addComponent<NavMeshAgent>();
     Rigidbody& body = root.addComponent<Rigidbody>();
     body.setConstraints(RigidbodyConstraints::FreezeRotation);
@@ -201,10 +201,10 @@ class HordeWorld {
 
     SceneObject& head = world.createObject("HeadZombi", &root);
     head.tag = "HeadZombi";
-    head.layer = kCapaCabeza;
+    head.setLayer(kCapaCabeza);
     head.addComponent<BoxCollider>(glm::vec3(0.4f), glm::vec3(0.f, 1.6f, 0.f));
     SceneObject& torso = world.createObject("BodyZombi", &root);
-    torso.layer = kCapaCuerpo;
+    torso.setLayer(kCapaCuerpo);
     torso.addComponent<BoxCollider>(glm::vec3(0.6f, 1.f, 0.4f), glm::vec3(0.f, 0.9f, 0.f));
     SceneObject& quad = world.createObject("Zombi", &root);
     quad.transform().setLocalPosition({0.f, 0.f, 0.f});
@@ -212,7 +212,7 @@ class HordeWorld {
     picture.mesh = Mesh::quad({1.f, 2.f});
     picture.sharedMaterial = Material::create("zombi", "zombi_normal");
     SceneObject& reach = world.createObject("Ataque", &root);
-    reach.layer = kCapaAtaque;
+    reach.setLayer(kCapaAtaque);
     reach.addComponent<BoxCollider>(glm::vec3(1.f, 1.6f, 1.f), glm::vec3(0.f, 0.9f, 0.7f)).setTrigger(true);
     reach.addComponent<AtackZombi>();
     return root;
@@ -221,7 +221,7 @@ class HordeWorld {
   // A fireball: a kinematic body (so it reports against scenery) with a small trigger ball.
   SceneObject& fireballTemplate() {
     SceneObject& ball = world.createTemplate("FireBall");
-    ball.layer = kCapaEfectos;
+    ball.setLayer(kCapaEfectos);
     Rigidbody& body = ball.addComponent<Rigidbody>();
     body.setKinematic(true);
     body.setUseGravity(false);

@@ -178,12 +178,12 @@ struct Target {
     health->sangre = sangre;
     SceneObject& head = world.createObject("HeadZombi", root);
     head.tag = "HeadZombi";
-    head.layer = layers::kHeadZombi;
+    head.setLayer(layers::kHeadZombi);
     head.transform().setLocalPosition({0.f, 1.6f, 0.f});
     head.addComponent<BoxCollider>(glm::vec3(kHead));
     SceneObject& body = world.createObject("BodyZombi", root);
     body.tag = "BodyZombi";
-    body.layer = layers::kBodyZombi;
+    body.setLayer(layers::kBodyZombi);
     body.transform().setLocalPosition({0.f, 0.85f, 0.f});
     body.addComponent<BoxCollider>(glm::vec3(0.55f, 1.2f, kHead));
   }
@@ -194,7 +194,7 @@ inline SceneObject& wall(World& world, float distance, int layer = layers::kEsce
   World::BuildScope scope(world);
   SceneObject& o = world.createObject("Pared");
   o.tag = tag;
-  o.layer = layer;
+  o.setLayer(layer);
   o.transform().setPosition({0.f, 1.5f, distance + 0.1f});
   o.addComponent<BoxCollider>(glm::vec3(4.f, 3.f, 0.2f));
   return o;

@@ -57,7 +57,7 @@ struct BlackMarketWorld {
 
       player = &world.createObject("Player");
       player->tag = "Player";
-      player->layer = layers::kPlayer;
+      player->setLayer(layers::kPlayer);
       player->transform().setPosition(kLejos);
       auto& body = player->addComponent<Rigidbody>();
       body.setKinematic(true);

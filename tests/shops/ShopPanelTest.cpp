@@ -14,7 +14,7 @@ namespace {
 
 SceneObject& body(ShopWorld& s, const char* name, int layer, glm::vec3 at) {
   SceneObject& o = s.world.createObject(name);
-  o.layer = layer;
+  o.setLayer(layer);
   o.transform().setPosition(at);
   auto& rb = o.addComponent<Rigidbody>();
   rb.setKinematic(true);

@@ -27,7 +27,7 @@ TimedNotice& buildCaptureNotice(World& world) {
   backing.color = {0.f, 0.f, 0.f, 0.6f};
   backing.raycastTarget = false;
   SceneObject& textObject = world.createObject(names::kText, &panel);
-  textObject.layer = panel.layer;
+  textObject.setLayer(panel.layer());
   textObject.addComponent<RectTransform>().stretchToParent();
   Text& text = textObject.addComponent<Text>();
   text.fontSize = kFontSize;

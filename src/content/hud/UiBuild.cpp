@@ -14,7 +14,7 @@ namespace asedio {
 
 SceneObject& makeCanvas(World& world, const std::string& name, int sortingOrder) {
   SceneObject& o = world.createObject(name);
-  o.layer = 5;  // "UI"
+  o.setLayer(5);  // "UI"
   o.addComponent<RectTransform>();
   o.addComponent<Canvas>().sortingOrder = sortingOrder;
   auto& scaler = o.addComponent<CanvasScaler>();
@@ -26,7 +26,7 @@ SceneObject& makeCanvas(World& world, const std::string& name, int sortingOrder)
 SceneObject& makeElement(World& world, SceneObject& parent, const std::string& name, glm::vec2 anchor,
                          glm::vec2 position, glm::vec2 size) {
   SceneObject& o = world.createObject(name, &parent);
-  o.layer = 5;
+  o.setLayer(5);
   auto& rect = o.addComponent<RectTransform>();
   rect.setAnchors(anchor, anchor);
   rect.pivot = anchor;
@@ -57,7 +57,7 @@ Image& makeImage(World& world, SceneObject& parent, const std::string& name, glm
 
 SceneObject& makePanel(World& world, SceneObject& parent, const std::string& name, glm::vec4 color) {
   SceneObject& o = world.createObject(name, &parent);
-  o.layer = 5;
+  o.setLayer(5);
   o.addComponent<RectTransform>().stretchToParent();
   o.addComponent<Image>().color = color;
   return o;

@@ -10,6 +10,12 @@ SceneObject::SceneObject(World& world, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
+void SceneObject::setLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  ++world_->layerChanges_;
+}
+
 bool SceneObject::isKeptAcrossLoads() const {
   const SceneObject* root = &transform_.root().object();
   return root->keepAcrossLoads_;

@@ -28,8 +28,10 @@ class SceneObject : public Object {
 
   std::string name;
   std::string tag = "Untagged";
-  // Physics layer, 0-31; names live in the world's layer table.
-  int layer = 0;
+  // Physics layer, 0-31; names live in the world's layer table. A change is counted by the world
+  // (World::layerChanges), so what caches objects by layer knows to look again.
+  int layer() const { return layer_; }
+  void setLayer(int layer);
 
   World& world() const { return *world_; }
   Transform& transform() { return transform_; }
@@ -126,6 +128,7 @@ class SceneObject : public Object {
   void refreshActive(bool parentActive);
 
   World* world_;
+  int layer_ = 0;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;

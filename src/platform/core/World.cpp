@@ -73,7 +73,7 @@ SceneObject& World::copyTree(const SceneObject& original, SceneObject* parent, C
   SceneObject& copy = newObject(original.name, false);
   context.map(&original, &copy);
   copy.tag = original.tag;
-  copy.layer = original.layer;
+  copy.setLayer(original.layer());
   copy.activeSelf_ = original.activeSelf_;
   copy.transform_.setLocalPosition(original.transform_.localPosition());
   copy.transform_.setLocalRotation(original.transform_.localRotation());

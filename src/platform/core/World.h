@@ -69,6 +69,9 @@ class World {
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Layers& layers() { return layers_; }
+  // How many times an object has changed layer: lookups cached by layer compare it with the count
+  // they were built at.
+  std::uint64_t layerChanges() const { return layerChanges_; }
   Input& input() { return *input_; }
   VirtualInput& virtualInput() { return *virtualInput_; }
   // Opened on first use from the data folder.
@@ -230,6 +233,7 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   std::unordered_map<std::type_index, std::size_t> systemIndex_;
   bool quitRequested_ = false;
+  std::uint64_t layerChanges_ = 0;
 };
 
 }  // namespace asedio

@@ -49,7 +49,7 @@ Collider* Crosshair::findTarget(glm::vec3 eye, glm::vec3 forward) {
   // wins, so a crowd in view costs one or two rays rather than one a head.
   candidates_.clear();
   for (Collider* c : physics.colliders()) {
-    if (c->object().layer != headLayer || !c->inPhysicsWorld() || c->isTrigger()) continue;
+    if (c->object().layer() != headLayer || !c->inPhysicsWorld() || c->isTrigger()) continue;
     const glm::vec3 toHead = c->worldCenter() - eye;
     const float distance = glm::length(toHead);
     if (distance < 1e-4f || distance > assistRange) continue;

@@ -5,10 +5,13 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/SceneObject.h"
+#include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsCategories.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SceneryRayBroadphase.h"
 
 namespace asedio {
 
@@ -36,7 +39,7 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
     if (group == 0 || physicscat::isTriggerCategory(group)) return false;
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object->getUserIndex() == physicscat::kOwnerCollider) {
-      return inMask(mask, static_cast<const Collider*>(object->getUserPointer())->object().layer);
+      return inMask(mask, static_cast<const Collider*>(object->getUserPointer())->object().layer());
     }
     if (object->getUserIndex() != physicscat::kOwnerBody) return false;
     // A body's colliders may sit on different layers: skip the body when none is in the mask,
@@ -44,12 +47,12 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
     const btCollisionShape* shape = object->getCollisionShape();
     if (!shape->isCompound()) {
       const auto* only = static_cast<const Collider*>(shape->getUserPointer());
-      return only && inMask(mask, only->object().layer);
+      return only && inMask(mask, only->object().layer());
     }
     auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
       auto* c = static_cast<const Collider*>(compound->getChildShape(i)->getUserPointer());
-      if (inMask(mask, c->object().layer)) return true;
+      if (inMask(mask, c->object().layer())) return true;
     }
     return false;
   }
@@ -57,7 +60,7 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = PhysicsWorld::colliderOf(result.m_collisionObject, child);
-    if (!c || c->isTrigger() || !inMask(mask, c->object().layer)) return m_closestHitFraction;
+    if (!c || c->isTrigger() || !inMask(mask, c->object().layer())) return m_closestHitFraction;
     if (!all && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
                                      : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
@@ -80,6 +83,36 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
   }
 };
 
+std::uint32_t PhysicsWorld::bodyLayers() {
+  if (!bodyLayersStale_ && bodyLayersAtChange_ == world_.layerChanges()) return bodyLayers_;
+  bodyLayers_ = 0;
+  for (const Rigidbody* b : bodies_) {
+    for (const Collider* c : b->colliders_) {
+      const int layer = c->object().layer();
+      if (!c->standalone_ && layer >= 0 && layer < 32) bodyLayers_ |= 1u << layer;
+    }
+  }
+  bodyLayersStale_ = false;
+  bodyLayersAtChange_ = world_.layerChanges();
+  return bodyLayers_;
+}
+
+bool PhysicsWorld::movingTreeMayHold(std::uint32_t layerMask) {
+  if (layerMask == kAllLayers || (bodyLayers() & layerMask) != 0) return true;
+  // Bullet moves a leaf that stood still through two of its updates to the fixed tree; only
+  // scenery that came in or moved since may still be in the moving one.
+  bool held = false;
+  std::erase_if(movedScenery_, [&](Collider* c) {
+    if (SceneryRayBroadphase::inFixedTree(*c->standalone_)) {
+      c->inMovedScenery_ = false;
+      return true;
+    }
+    held = held || inMask(layerMask, c->object().layer());
+    return false;
+  });
+  return held;
+}
+
 bool PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
                            RaycastHit* closest, std::vector<RaycastHit>* all) {
   float dirLength = glm::length(direction);
@@ -96,7 +129,11 @@ bool PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDista
   callback.length = reach;
   callback.closest = closest;
   callback.all = all;
+  // Rays never hit triggers, so of the moving tree only bodies and scenery that moved lately count.
+  auto& broadphase = static_cast<SceneryRayBroadphase&>(*broadphase_);
+  broadphase.setFixedTreeOnly(!movingTreeMayHold(layerMask));
   dynamics_->rayTest(callback.from, callback.to, callback);
+  broadphase.setFixedTreeOnly(false);
   return callback.hasHit();
 }
 

@@ -56,7 +56,7 @@ void PhysicsWorld::refreshBodyBounds(btRigidBody& body) {
 
 void PhysicsWorld::syncBody(Rigidbody& b) {
   btRigidBody* rb = b.body_.get();
-  if (int layer = b.object().layer; layer != rb->getUserIndex2()) rb->setUserIndex2(layer);
+  if (int layer = b.object().layer(); layer != rb->getUserIndex2()) rb->setUserIndex2(layer);
   const Transform& t = b.transform();
   glm::vec3 p = t.position();
   glm::quat q = t.rotation();
@@ -79,7 +79,7 @@ void PhysicsWorld::syncStandalone(Collider& c) {
   glm::vec3 p = c.worldCenter();
   glm::quat q = c.transform().rotation();
   btCollisionObject* object = c.standalone_.get();
-  if (int layer = c.object().layer; layer != c.syncedLayer_) {
+  if (int layer = c.object().layer(); layer != c.syncedLayer_) {
     object->setUserIndex2(layer);
     c.syncedLayer_ = layer;
   }
@@ -89,7 +89,10 @@ void PhysicsWorld::syncStandalone(Collider& c) {
   object->setWorldTransform(pose);
   object->setInterpolationWorldTransform(pose);
   static_cast<CrowdAwareWorld&>(*dynamics_).refreshBounds(*object);
-  if (c.staticSolid_) wakeBodiesAround(*object);
+  if (c.staticSolid_) {
+    wakeBodiesAround(*object);
+    noteMovedScenery(c);
+  }
   c.syncedPosition_ = p;
   c.syncedRotation_ = q;
 }
@@ -126,17 +129,19 @@ void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
   if (now == lastPartialSync_ && layerMask == lastPartialMask_) return;
   // Only what this ray can hit: a sight line against the scenery leaves a horde that the crowd
   // walked since the step for the step to bring in.
-  for (Rigidbody* b : bodies_) {
-    const bool seen = std::any_of(b->colliders_.begin(), b->colliders_.end(), [layerMask](const Collider* c) {
-      return !c->standalone_ && layerInMask(layerMask, c->object().layer);
-    });
-    if (!seen) continue;
-    syncBody(*b);
-    btRigidBody* rb = b->body_.get();
-    if (aabbsStale_ && !b->isKinematic_ && rb->isActive()) refreshBodyBounds(*rb);
+  if ((bodyLayers() & layerMask) != 0) {
+    for (Rigidbody* b : bodies_) {
+      const bool seen = std::any_of(b->colliders_.begin(), b->colliders_.end(), [layerMask](const Collider* c) {
+        return !c->standalone_ && layerInMask(layerMask, c->object().layer());
+      });
+      if (!seen) continue;
+      syncBody(*b);
+      btRigidBody* rb = b->body_.get();
+      if (aabbsStale_ && !b->isKinematic_ && rb->isActive()) refreshBodyBounds(*rb);
+    }
   }
   for (Collider* c : standalones_) {
-    if (!c->isTrigger_ && layerInMask(layerMask, c->object().layer)) syncStandalone(*c);
+    if (!c->isTrigger_ && layerInMask(layerMask, c->object().layer())) syncStandalone(*c);
   }
   lastPartialSync_ = now;
   lastPartialMask_ = layerMask;
@@ -194,7 +199,7 @@ bool PhysicsWorld::pairAllowed(const Collider& a, const Collider& b, bool& trigg
     bool bDynamic = b.body_ && !b.body_->isKinematic_;
     if (!aDynamic && !bDynamic) return false;
   }
-  return matrixAllOn_ || layersCollide(a.object().layer, b.object().layer);
+  return matrixAllOn_ || layersCollide(a.object().layer(), b.object().layer());
 }
 
 void PhysicsWorld::gatherPairs() {

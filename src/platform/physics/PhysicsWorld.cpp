@@ -17,6 +17,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsCategories.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SceneryRayBroadphase.h"
 
 namespace asedio {
 
@@ -70,14 +71,14 @@ bool PhysicsWorld::childShapesMeet(const btCollisionShape* a, const btCollisionS
   const auto* ca = static_cast<const Collider*>(a->getUserPointer());
   const auto* cb = static_cast<const Collider*>(b->getUserPointer());
   if (!ca || !cb || !ca->physics_) return true;
-  return ca->physics_->layersCollide(ca->object().layer, cb->object().layer);
+  return ca->physics_->layersCollide(ca->object().layer(), cb->object().layer());
 }
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world) {
   layerMatrix_.fill(0xffffffffu);
   configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
   dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
-  auto broadphase = std::make_unique<btDbvtBroadphase>();
+  auto broadphase = std::make_unique<SceneryRayBroadphase>();
   solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
   dynamics_ = std::make_unique<CrowdAwareWorld>(dispatcher_.get(), broadphase.get(), solver_.get(), configuration_.get());
   broadphase_ = std::move(broadphase);
@@ -285,7 +286,7 @@ void PhysicsWorld::addStandalone(Collider& c) {
   object->setCollisionShape(c.shape_.get());
   object->setUserPointer(&c);
   object->setUserIndex(kOwnerCollider);
-  object->setUserIndex2(c.object().layer);
+  object->setUserIndex2(c.object().layer());
   glm::vec3 p = c.worldCenter();
   glm::quat q = c.transform().rotation();
   btTransform pose = toBt(p, q);
@@ -306,11 +307,20 @@ void PhysicsWorld::addStandalone(Collider& c) {
   object->forceActivationState(c.staticSolid_ ? ISLAND_SLEEPING : DISABLE_DEACTIVATION);
   c.syncedPosition_ = p;
   c.syncedRotation_ = q;
-  c.syncedLayer_ = c.object().layer;
+  c.syncedLayer_ = c.object().layer();
   c.standaloneIndex_ = standalones_.size();
   standalones_.push_back(&c);
   c.standalone_ = std::move(object);
-  if (c.staticSolid_) wakeBodiesAround(*c.standalone_);
+  if (c.staticSolid_) {
+    wakeBodiesAround(*c.standalone_);
+    noteMovedScenery(c);
+  }
+}
+
+void PhysicsWorld::noteMovedScenery(Collider& c) {
+  if (c.inMovedScenery_) return;
+  c.inMovedScenery_ = true;
+  movedScenery_.push_back(&c);
 }
 
 void PhysicsWorld::detach(Collider& c) {
@@ -318,6 +328,10 @@ void PhysicsWorld::detach(Collider& c) {
     btCollisionObject* object = c.standalone_.get();
     if (c.staticSolid_) wakeBodiesAround(*object);
     dynamics_->removeCollisionObject(object);
+    if (c.inMovedScenery_) {
+      std::erase(movedScenery_, &c);
+      c.inMovedScenery_ = false;
+    }
     Collider* last = standalones_.back();
     standalones_[c.standaloneIndex_] = last;
     last->standaloneIndex_ = c.standaloneIndex_;
@@ -406,6 +420,7 @@ btCollisionShape* PhysicsWorld::collisionShapeFor(Rigidbody& b) {
 }
 
 void PhysicsWorld::compoundChanged(Rigidbody& b) {
+  bodyLayersStale_ = true;
   b.compound_->recalculateLocalAabb();
   btRigidBody* rb = b.body_.get();
   if (btCollisionShape* shape = collisionShapeFor(b); rb->getCollisionShape() != shape) rb->setCollisionShape(shape);
@@ -431,7 +446,7 @@ void PhysicsWorld::addBody(Rigidbody& b) {
   btRigidBody* rb = b.body_.get();
   rb->setUserPointer(&b);
   rb->setUserIndex(kOwnerBody);
-  rb->setUserIndex2(b.object().layer);
+  rb->setUserIndex2(b.object().layer());
   rb->setUserIndex3(b.passThroughGroup_);
   rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
   const Transform& t = b.transform();

@@ -18,7 +18,7 @@ constexpr int kUiLayer = 5;
 
 SceneObject& element(World& world, SceneObject& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
   SceneObject& o = world.createObject(name, &parent);
-  o.layer = kUiLayer;
+  o.setLayer(kUiLayer);
   auto& rect = o.addComponent<RectTransform>();
   rect.setAnchors({0.5f, 1.f}, {0.5f, 1.f});
   rect.pivot = {0.5f, 0.5f};
@@ -48,7 +48,7 @@ void ProviderPanel::onDestroy() { report(); }
 
 ProviderPanel& makeProviderPanel(World& world, const std::string& name, glm::vec4 color) {
   SceneObject& root = world.createObject(name);
-  root.layer = kUiLayer;
+  root.setLayer(kUiLayer);
   // The outside service's screen sits above the game: a scene load underneath leaves it up.
   world.keepAcrossLoads(root);
   root.addComponent<RectTransform>();
@@ -58,7 +58,7 @@ ProviderPanel& makeProviderPanel(World& world, const std::string& name, glm::vec
   scaler.matchWidthOrHeight = 0.5f;
 
   SceneObject& backdrop = world.createObject("Backdrop", &root);
-  backdrop.layer = kUiLayer;
+  backdrop.setLayer(kUiLayer);
   backdrop.addComponent<RectTransform>().stretchToParent();
   backdrop.addComponent<Image>().color = color;
   return root.addComponent<ProviderPanel>();
@@ -84,7 +84,7 @@ Button& addPanelButton(World& world, SceneObject& parent, const std::string& nam
   button.onClick.addListener(std::move(onClick));
 
   SceneObject& captionObject = world.createObject("Caption", &o);
-  captionObject.layer = kUiLayer;
+  captionObject.setLayer(kUiLayer);
   captionObject.addComponent<RectTransform>().stretchToParent();
   auto& label = captionObject.addComponent<Text>();
   label.text = caption;

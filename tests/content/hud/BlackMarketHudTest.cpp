@@ -65,7 +65,7 @@ TEST(BlackMarketHud, ZoneSitsWhereAskedAndTouchesOnlyThePlayer) {
   Built b(false);
   EXPECT_FALSE(b.market.botonTienda) << "no shop, no shop item";
   EXPECT_EQ(b.market.zona->transform().position(), BlackMarketHudSpec{}.zona.center);
-  const int layer = b.market.zona->layer;
+  const int layer = b.market.zona->layer();
   PhysicsWorld& physics = b.world.system<PhysicsWorld>();
   EXPECT_TRUE(physics.layersCollide(layer, layers::kPlayer));
   EXPECT_FALSE(physics.layersCollide(layer, layers::kZombi));

@@ -42,7 +42,7 @@ class Aim : public ::testing::Test {
 
   SceneObject& head(glm::vec3 at) {
     SceneObject& o = world.createObject("HeadZombi");
-    o.layer = kHeadLayer;
+    o.setLayer(kHeadLayer);
     o.transform().setPosition(at);
     o.addComponent<SphereCollider>(0.2f);
     return o;
@@ -50,7 +50,7 @@ class Aim : public ::testing::Test {
   // A wall across the view at z = 5, on `layer`.
   void wall(int layer) {
     SceneObject& o = world.createObject("Muro");
-    o.layer = layer;
+    o.setLayer(layer);
     o.transform().setPosition({0.f, 2.f, 5.f});
     o.addComponent<BoxCollider>(glm::vec3(20.f, 6.f, 0.5f));
   }
@@ -127,7 +127,7 @@ TEST_F(Aim, AHiddenHeadNearerTheCentreLosesToAVisibleOne) {
   head(seen(4.f, 0.f));
   // A post on the sight line to the nearer head only, where that line crosses z = 5.
   SceneObject& post = world.createObject("Poste");
-  post.layer = kSceneryLayer;
+  post.setLayer(kSceneryLayer);
   post.transform().setPosition({5.f * std::tan(glm::radians(-2.f)), 1.6f, 5.f});
   post.addComponent<BoxCollider>(glm::vec3(0.3f, 2.f, 0.3f));
   crosshair->setAssistedTargeting(true);

@@ -89,7 +89,7 @@ class PhysicsTest : public ::testing::Test {
   SceneObject& scenery(const std::string& name, glm::vec3 at, glm::vec3 size) {
     SceneObject& o = world.createObject(name);
     o.tag = "Escenario";
-    o.layer = kEscenario;
+    o.setLayer(kEscenario);
     o.transform().setPosition(at);
     o.addComponent<BoxCollider>(size);
     return o;

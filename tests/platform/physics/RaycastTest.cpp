@@ -25,9 +25,9 @@ class PhysicsRaycast : public PhysicsTest {
   void SetUp() override {
     shotMask = world.layers().mask({"HeadZombi", "BodyZombi", "Escenario"});
     SceneObject& volume = triggerVolume("volume", {0.f, 1.5f, 1.f}, {1.f, 3.f, 0.5f});
-    volume.layer = kBodyZombi;
+    volume.setLayer(kBodyZombi);
     SceneObject& c = scenery("crate", {0.f, 1.f, 2.f}, {1.f, 2.f, 0.5f});
-    c.layer = 0;
+    c.setLayer(0);
     c.tag = "Untagged";
     crate = c.getComponent<BoxCollider>();
 
@@ -37,11 +37,11 @@ class PhysicsRaycast : public PhysicsTest {
     zombie->addComponent<CapsuleCollider>(0.3f, 1.8f, CapsuleDirection::Y, glm::vec3(0.f, 0.9f, 0.f));
     SceneObject& h = world.createObject("HeadZombi", zombie);
     h.tag = "HeadZombi";
-    h.layer = kHeadZombi;
+    h.setLayer(kHeadZombi);
     h.transform().setLocalPosition({0.f, 1.5f, 0.f});
     head = &h.addComponent<BoxCollider>(glm::vec3(0.8f, 0.4f, 0.8f));
     SceneObject& b = world.createObject("BodyZombi", zombie);
-    b.layer = kBodyZombi;
+    b.setLayer(kBodyZombi);
     b.transform().setLocalPosition({0.f, 0.8f, 0.f});
     bodyBox = &b.addComponent<BoxCollider>(glm::vec3(0.8f, 1.f, 0.8f));
   }
@@ -52,7 +52,7 @@ TEST_F(PhysicsRaycast, MaskedRayHitsTheFirstColliderOfItsLayersThroughTriggersAn
   ASSERT_TRUE(physics.raycast(eye, ahead, hit, 100.f, shotMask));
   EXPECT_EQ(hit.collider, head);
   EXPECT_EQ(hit.object().tag, "HeadZombi");
-  EXPECT_EQ(hit.object().layer, kHeadZombi);
+  EXPECT_EQ(hit.object().layer(), kHeadZombi);
   EXPECT_EQ(hit.rigidbody, zombie->getComponent<Rigidbody>());
   EXPECT_NEAR(hit.distance, 2.6f, 1e-3f);
   EXPECT_NEAR(hit.point.z, 2.6f, 1e-3f);
@@ -162,9 +162,48 @@ TEST_F(PhysicsRaycast, RaysOnOneLayerSeeMovesOnItWhateverOtherLayersWereCastFirs
   }
 }
 
+// Scenery that has stood still for a few steps is kept apart from what moves, and a ray that can
+// hit only scenery looks there alone: it must still see at once whatever came onto its layers
+// since, whether scenery moved or new, a body's part that changed layer, or a part added to a body.
+TEST_F(PhysicsRaycast, SceneryRaysSeeAtOnceWhatCameOntoTheirLayersWhileTheSceneryStoodStill) {
+  const std::uint32_t sceneryOnly = world.layers().mask({"Escenario"});
+  auto sceneryHit = [&](glm::vec3 from) -> std::string {
+    RaycastHit hit;
+    return physics.raycast(from, ahead, hit, 100.f, sceneryOnly) ? hit.object().name : "";
+  };
+  steps(4);
+  EXPECT_EQ(sceneryHit(eye), "Wall");
+  steps(1);
+  wall->transform().setPosition({20.f, 1.5f, 5.f});
+  EXPECT_EQ(sceneryHit(eye), "");
+  EXPECT_EQ(sceneryHit({20.f, 1.5f, 0.f}), "Wall");
+
+  steps(5);
+  scenery("Post", {0.f, 2.5f, 3.8f}, {0.5f, 1.f, 0.5f});
+  EXPECT_EQ(sceneryHit({0.f, 2.5f, 0.f}), "Post");
+
+  steps(5);
+  EXPECT_EQ(sceneryHit({0.f, 1.f, 0.f}), "");
+  bodyBox->object().setLayer(kEscenario);
+  EXPECT_EQ(sceneryHit({0.f, 1.f, 0.f}), "BodyZombi");
+  bodyBox->object().setLayer(kBodyZombi);
+  EXPECT_EQ(sceneryHit({0.f, 1.f, 0.f}), "");
+
+  SceneObject& arm = world.createObject("Arm", zombie);
+  arm.setLayer(kEscenario);
+  arm.transform().setLocalPosition({0.f, 0.1f, -0.6f});
+  auto& armBox = arm.addComponent<BoxCollider>(glm::vec3(0.2f));
+  armBox.setEnabled(false);
+  steps(5);
+  EXPECT_EQ(sceneryHit({0.f, 0.1f, 0.f}), "");
+  armBox.setEnabled(true);
+  EXPECT_EQ(sceneryHit({0.f, 0.1f, 0.f}), "Arm");
+  EXPECT_EQ(armBox.attachedRigidbody(), zombie->getComponent<Rigidbody>());
+}
+
 TEST_F(PhysicsRaycast, RaysSeeDynamicBodiesWhereTheLastStepLeftThem) {
   Rigidbody& falling = boxBody("falling", {-5.f, 3.f, 2.f}, glm::vec3(0.5f));
-  falling.object().layer = kBodyZombi;
+  falling.object().setLayer(kBodyZombi);
   steps(20);
   float y = falling.position().y;
   RaycastHit hit;
@@ -189,7 +228,7 @@ TEST_F(PhysicsRaycast, ARayStartingInsideAColliderDoesNotHitIt) {
 
 TEST_F(PhysicsTest, MeshSceneryIsHitFromAboveWithAnUpwardNormal) {
   SceneObject& ramp = world.createObject("Ramp");
-  ramp.layer = kEscenario;
+  ramp.setLayer(kEscenario);
   ramp.transform().setPosition({10.f, 0.f, 0.f});
   ramp.addComponent<MeshCollider>(Mesh::box({2.f, 2.f, 2.f}, {0.f, 1.f, 0.f}));
   RaycastHit hit;

@@ -118,8 +118,8 @@ TEST_F(PhysicsTrigger, ADisabledEarHearsNothing) {
 }
 
 TEST_F(PhysicsTrigger, LayersKeptApartByTheMatrixNeverReport) {
-  part->layer = kBodyZombi;
-  window->layer = kHeadZombi;
+  part->setLayer(kBodyZombi);
+  window->setLayer(kHeadZombi);
   physics.setLayersCollide(kBodyZombi, kHeadZombi, false);
   steps(80);
   EXPECT_TRUE(windowEar->heard.empty());
