@@ -91,7 +91,6 @@ class Collider : public Component {
   std::size_t standaloneIndex_ = 0;
   bool pending_ = false;
   bool staticSolid_ = false;
-  bool inMovedScenery_ = false;  // listed in PhysicsWorld::movedScenery_
   glm::vec3 syncedPosition_{0.f};
   glm::quat syncedRotation_{1.f, 0.f, 0.f, 0.f};
   int syncedLayer_ = -1;

@@ -99,18 +99,13 @@ std::uint32_t PhysicsWorld::bodyLayers() {
 
 bool PhysicsWorld::movingTreeMayHold(std::uint32_t layerMask) {
   if (layerMask == kAllLayers || (bodyLayers() & layerMask) != 0) return true;
-  // Bullet moves a leaf that stood still through two of its updates to the fixed tree; only
-  // scenery that came in or moved since may still be in the moving one.
-  bool held = false;
-  std::erase_if(movedScenery_, [&](Collider* c) {
-    if (SceneryRayBroadphase::inFixedTree(*c->standalone_)) {
-      c->inMovedScenery_ = false;
-      return true;
-    }
-    held = held || inMask(layerMask, c->object().layer());
-    return false;
-  });
-  return held;
+  // Of the rest, rays hit only scenery, and only scenery that came in or moved lately is there.
+  for (const btBroadphaseProxy* proxy : static_cast<SceneryRayBroadphase&>(*broadphase_).sceneryInMovingTree()) {
+    auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (object->getUserIndex() != physicscat::kOwnerCollider) return true;
+    if (inMask(layerMask, static_cast<const Collider*>(object->getUserPointer())->object().layer())) return true;
+  }
+  return false;
 }
 
 bool PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
@@ -129,7 +124,6 @@ bool PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDista
   callback.length = reach;
   callback.closest = closest;
   callback.all = all;
-  // Rays never hit triggers, so of the moving tree only bodies and scenery that moved lately count.
   auto& broadphase = static_cast<SceneryRayBroadphase&>(*broadphase_);
   broadphase.setFixedTreeOnly(!movingTreeMayHold(layerMask));
   dynamics_->rayTest(callback.from, callback.to, callback);

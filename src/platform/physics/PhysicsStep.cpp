@@ -89,10 +89,7 @@ void PhysicsWorld::syncStandalone(Collider& c) {
   object->setWorldTransform(pose);
   object->setInterpolationWorldTransform(pose);
   static_cast<CrowdAwareWorld&>(*dynamics_).refreshBounds(*object);
-  if (c.staticSolid_) {
-    wakeBodiesAround(*object);
-    noteMovedScenery(c);
-  }
+  if (c.staticSolid_) wakeBodiesAround(*object);
   c.syncedPosition_ = p;
   c.syncedRotation_ = q;
 }

@@ -311,16 +311,7 @@ void PhysicsWorld::addStandalone(Collider& c) {
   c.standaloneIndex_ = standalones_.size();
   standalones_.push_back(&c);
   c.standalone_ = std::move(object);
-  if (c.staticSolid_) {
-    wakeBodiesAround(*c.standalone_);
-    noteMovedScenery(c);
-  }
-}
-
-void PhysicsWorld::noteMovedScenery(Collider& c) {
-  if (c.inMovedScenery_) return;
-  c.inMovedScenery_ = true;
-  movedScenery_.push_back(&c);
+  if (c.staticSolid_) wakeBodiesAround(*c.standalone_);
 }
 
 void PhysicsWorld::detach(Collider& c) {
@@ -328,10 +319,6 @@ void PhysicsWorld::detach(Collider& c) {
     btCollisionObject* object = c.standalone_.get();
     if (c.staticSolid_) wakeBodiesAround(*object);
     dynamics_->removeCollisionObject(object);
-    if (c.inMovedScenery_) {
-      std::erase(movedScenery_, &c);
-      c.inMovedScenery_ = false;
-    }
     Collider* last = standalones_.back();
     standalones_[c.standaloneIndex_] = last;
     last->standaloneIndex_ = c.standaloneIndex_;

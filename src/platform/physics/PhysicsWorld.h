@@ -197,9 +197,6 @@ class PhysicsWorld : public WorldSystem {
   // The layers of the shapes bodies collide with (their colliders that are not triggers): a ray on
   // none of them can hit no body. Worked out again after a body's shapes or an object's layer changed.
   std::uint32_t bodyLayers();
-  // Scenery whose broadphase leaf may still sit in Bullet's tree of moving leaves: it came in or
-  // moved lately. Leaves it once Bullet has moved the leaf to the fixed tree.
-  void noteMovedScenery(Collider& collider);
   // Whether Bullet's tree of moving leaves may hold something a ray on `layerMask` can hit: if not,
   // the ray walks the fixed tree alone.
   bool movingTreeMayHold(std::uint32_t layerMask);
@@ -237,7 +234,6 @@ class PhysicsWorld : public WorldSystem {
   std::uint32_t bodyLayers_ = 0;
   bool bodyLayersStale_ = true;
   std::uint64_t bodyLayersAtChange_ = 0;  // the world's layer change count they were worked out at
-  std::vector<Collider*> movedScenery_;
 
   SyncStamp lastSync_;
   SyncStamp lastPartialSync_;

@@ -3,24 +3,58 @@
 // Bullet keeps two trees of leaves: one for what moved in its last two updates and one for what
 // stood still since. Scenery that has not moved lately is all in the fixed tree, while a crowd's
 // leaves never leave the moving one. A sight line that can hit only scenery then needs only the
-// fixed tree, rather than passing the crowd's leaves one by one; the physics world decides when
-// that holds (it knows what moved) and asks for it around the cast.
+// fixed tree, rather than passing the crowd's leaves one by one. The broadphase keeps the list of
+// scenery leaves (static solids) in the moving tree, whatever put them there; the physics world
+// decides from it and from the bodies' layers when a ray may walk the fixed tree alone.
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
+#include "platform/physics/PhysicsCategories.h"
 
 namespace asedio {
 
 class SceneryRayBroadphase final : public btDbvtBroadphase {
  public:
-  // Whether the leaf of an object in the broadphase sits in the fixed tree.
-  static bool inFixedTree(const btCollisionObject& object) {
-    const auto* proxy = static_cast<const btDbvtProxy*>(object.getBroadphaseHandle());
-    return proxy && proxy->stage == STAGECOUNT;
-  }
-
   // While on, ray casts walk the fixed tree alone.
   void setFixedTreeOnly(bool on) { fixedTreeOnly_ = on; }
+
+  // The scenery leaves in the moving tree: those that came in or moved in Bullet's last two updates.
+  const std::vector<btBroadphaseProxy*>& sceneryInMovingTree() {
+    std::erase_if(movingScenery_, [](btBroadphaseProxy* p) { return static_cast<btDbvtProxy*>(p)->stage == STAGECOUNT; });
+    return movingScenery_;
+  }
+
+  btBroadphaseProxy* createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType, void* userPtr,
+                                 int collisionFilterGroup, int collisionFilterMask, btDispatcher* dispatcher) override {
+    btBroadphaseProxy* proxy = btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
+                                                             collisionFilterMask, dispatcher);
+    if (isScenery(*proxy)) movingScenery_.push_back(proxy);
+    return proxy;
+  }
+
+  void destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) override {
+    if (isScenery(*proxy)) std::erase(movingScenery_, proxy);
+    btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+  }
+
+  // A leaf whose box is set again goes (back) into the moving tree.
+  void setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+               btDispatcher* dispatcher) override {
+    const bool wasFixed = static_cast<btDbvtProxy*>(proxy)->stage == STAGECOUNT;
+    btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+    if (wasFixed && isScenery(*proxy)) movingScenery_.push_back(proxy);
+  }
+
+  // The update moves leaves that stood still to the fixed tree; they leave the list with it, so a
+  // leaf is listed once at most.
+  void calculateOverlappingPairs(btDispatcher* dispatcher) override {
+    btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+    sceneryInMovingTree();
+  }
 
   void rayTest(const btVector3& rayFrom, const btVector3& rayTo, btBroadphaseRayCallback& callback,
                const btVector3& aabbMin, const btVector3& aabbMax) override {
@@ -39,7 +73,12 @@ class SceneryRayBroadphase final : public btDbvtBroadphase {
   }
 
  private:
+  static bool isScenery(const btBroadphaseProxy& proxy) {
+    return proxy.m_collisionFilterGroup == physicscat::kStaticSolid;
+  }
+
   bool fixedTreeOnly_ = false;
+  std::vector<btBroadphaseProxy*> movingScenery_;
   btAlignedObjectArray<const btDbvtNode*> stack_;
 };
 
