@@ -79,10 +79,8 @@ std::optional<Bounds> alignedBox(const Bounds& local, const glm::mat4& model) {
     if (onto < 0 || (taken & (1 << onto))) return std::nullopt;
     taken |= 1 << onto;
   }
-  const glm::vec3 lo = local.min(), hi = local.max();
   glm::vec3 worldLo(INFINITY), worldHi(-INFINITY);
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+  for (const glm::vec3& p : local.corners()) {
     const glm::vec3 w(model * glm::vec4(p, 1.f));
     worldLo = glm::min(worldLo, w);
     worldHi = glm::max(worldHi, w);

@@ -352,12 +352,8 @@ void SceneRenderer::drawMeshes(World& world, const ViewCamera& camera, const glm
     }
     if (draw.rank.cutout) {
       // Left out when one wall, floor or crate drawn before hides all of it.
-      std::array<glm::vec3, 8> corners;
-      const glm::vec3 lo = gpu.localBox.min(), hi = gpu.localBox.max();
-      for (std::size_t i = 0; i < corners.size(); ++i) {
-        const glm::vec3 p((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
-        corners[i] = glm::vec3(m * glm::vec4(p, 1.f));
-      }
+      std::array<glm::vec3, 8> corners = gpu.localBox.corners();
+      for (glm::vec3& corner : corners) corner = glm::vec3(m * glm::vec4(corner, 1.f));
       if (occluders_.hides(corners)) continue;
     } else if (gpu.closedBox && !billboard) {
       if (const std::optional<Bounds> placed = alignedBox(*gpu.closedBox, m)) occluders_.add(*placed);

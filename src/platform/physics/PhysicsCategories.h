@@ -6,6 +6,8 @@
 // response on either side), but every trigger meets every body-side object.
 #pragma once
 
+#include <cstdint>
+
 namespace asedio::physicscat {
 
 enum Category : int {
@@ -28,6 +30,10 @@ constexpr int maskFor(int category) {
 }
 
 constexpr bool isTriggerCategory(int group) { return (group & (kStaticTrigger | kBodyTrigger)) != 0; }
+
+// A layer's bit in a layer mask; none for a layer outside 0-31.
+constexpr std::uint32_t layerBit(int layer) { return layer >= 0 && layer < 32 ? 1u << layer : 0u; }
+constexpr bool layerInMask(std::uint32_t mask, int layer) { return (mask & layerBit(layer)) != 0; }
 
 // btCollisionObject user index: what the user pointer points at.
 enum Owner : int { kOwnerNone = 0, kOwnerCollider = 1, kOwnerBody = 2 };

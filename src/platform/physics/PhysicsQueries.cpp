@@ -22,8 +22,6 @@ namespace {
 // An endless ray stops here: far beyond any map, near enough for float hit distances to hold
 // millimetres.
 constexpr float kFarRay = 10000.f;
-
-bool inMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0; }
 }  // namespace
 
 // Skips triggers and masked-out layers; keeps the nearest hit, or every hit.
@@ -39,7 +37,7 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
     if (group == 0 || physicscat::isTriggerCategory(group)) return false;
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object->getUserIndex() == physicscat::kOwnerCollider) {
-      return inMask(mask, static_cast<const Collider*>(object->getUserPointer())->object().layer());
+      return physicscat::layerInMask(mask, static_cast<const Collider*>(object->getUserPointer())->object().layer());
     }
     if (object->getUserIndex() != physicscat::kOwnerBody) return false;
     // A body's colliders may sit on different layers: skip the body when none is in the mask,
@@ -47,12 +45,12 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
     const btCollisionShape* shape = object->getCollisionShape();
     if (!shape->isCompound()) {
       const auto* only = static_cast<const Collider*>(shape->getUserPointer());
-      return only && inMask(mask, only->object().layer());
+      return only && physicscat::layerInMask(mask, only->object().layer());
     }
     auto* compound = static_cast<const btCompoundShape*>(shape);
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
       auto* c = static_cast<const Collider*>(compound->getChildShape(i)->getUserPointer());
-      if (inMask(mask, c->object().layer())) return true;
+      if (physicscat::layerInMask(mask, c->object().layer())) return true;
     }
     return false;
   }
@@ -60,7 +58,7 @@ struct PhysicsRayCallback : btCollisionWorld::RayResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
     int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
     Collider* c = PhysicsWorld::colliderOf(result.m_collisionObject, child);
-    if (!c || c->isTrigger() || !inMask(mask, c->object().layer())) return m_closestHitFraction;
+    if (!c || c->isTrigger() || !physicscat::layerInMask(mask, c->object().layer())) return m_closestHitFraction;
     if (!all && result.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
     btVector3 n = normalInWorldSpace ? result.m_hitNormalLocal
                                      : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
@@ -88,8 +86,7 @@ std::uint32_t PhysicsWorld::bodyLayers() {
   bodyLayers_ = 0;
   for (const Rigidbody* b : bodies_) {
     for (const Collider* c : b->colliders_) {
-      const int layer = c->object().layer();
-      if (!c->standalone_ && layer >= 0 && layer < 32) bodyLayers_ |= 1u << layer;
+      if (!c->standalone_) bodyLayers_ |= physicscat::layerBit(c->object().layer());
     }
   }
   bodyLayersStale_ = false;
@@ -103,7 +100,7 @@ bool PhysicsWorld::movingTreeMayHold(std::uint32_t layerMask) {
   for (const btBroadphaseProxy* proxy : static_cast<SceneryRayBroadphase&>(*broadphase_).sceneryInMovingTree()) {
     auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (object->getUserIndex() != physicscat::kOwnerCollider) return true;
-    if (inMask(layerMask, static_cast<const Collider*>(object->getUserPointer())->object().layer())) return true;
+    if (physicscat::layerInMask(layerMask, static_cast<const Collider*>(object->getUserPointer())->object().layer())) return true;
   }
   return false;
 }

@@ -11,6 +11,7 @@
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/CrowdAwareWorld.h"
+#include "platform/physics/PhysicsCategories.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
@@ -43,12 +44,6 @@ PhysicsWorld::SyncStamp PhysicsWorld::stampNow() const {
   const Time& t = world_.time();
   return {t.frameCount(), t.timeAsDouble(), t.inPhysicsStep()};
 }
-
-namespace {
-
-bool layerInMask(std::uint32_t mask, int layer) { return layer >= 0 && layer < 32 && ((mask >> layer) & 1u) != 0; }
-
-}  // namespace
 
 void PhysicsWorld::refreshBodyBounds(btRigidBody& body) {
   static_cast<CrowdAwareWorld&>(*dynamics_).refreshBounds(body);
@@ -129,7 +124,7 @@ void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
   if ((bodyLayers() & layerMask) != 0) {
     for (Rigidbody* b : bodies_) {
       const bool seen = std::any_of(b->colliders_.begin(), b->colliders_.end(), [layerMask](const Collider* c) {
-        return !c->standalone_ && layerInMask(layerMask, c->object().layer());
+        return !c->standalone_ && physicscat::layerInMask(layerMask, c->object().layer());
       });
       if (!seen) continue;
       syncBody(*b);
@@ -138,7 +133,7 @@ void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
     }
   }
   for (Collider* c : standalones_) {
-    if (!c->isTrigger_ && layerInMask(layerMask, c->object().layer())) syncStandalone(*c);
+    if (!c->isTrigger_ && physicscat::layerInMask(layerMask, c->object().layer())) syncStandalone(*c);
   }
   lastPartialSync_ = now;
   lastPartialMask_ = layerMask;
