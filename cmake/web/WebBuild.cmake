@@ -36,7 +36,7 @@ web_interface(web_headers INCLUDES ${web_headers} ${web_headers}/stb)
 web_interface(web_sdl2 INCLUDES ${ASEDIO_WEB_SDL2_PREFIX}/include/SDL2 LIBS ${ASEDIO_WEB_SDL2_PREFIX}/lib/libSDL2.a)
 set(bullet_lib ${ASEDIO_WEB_BULLET_PREFIX}/lib)
 web_interface(web_bullet INCLUDES ${ASEDIO_WEB_BULLET_PREFIX}/include/bullet
-              LIBS ${bullet_lib}/libBulletSoftBody.a ${bullet_lib}/libBulletDynamics.a
+              LIBS ${bullet_lib}/libBulletDynamics.a
                    ${bullet_lib}/libBulletCollision.a ${bullet_lib}/libLinearMath.a)
 web_interface(web_sqlite INCLUDES ${ASEDIO_WEB_SQLITE_PREFIX}/include LIBS ${ASEDIO_WEB_SQLITE_PREFIX}/lib/libsqlite3.a)
 set(recast_lib ${ASEDIO_WEB_RECAST_PREFIX}/lib)

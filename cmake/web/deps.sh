@@ -2,11 +2,17 @@
 # Fetches the browser build's libraries as Debian source packages, checks them against their .dsc
 # checksums, and builds them with emcc into ${XDG_CACHE_HOME:-~/.cache}/asedio-web/<package>-<version>.
 # Writes <cache>/web-deps.cmake (include folders and archives) and prints its path. Idempotent: a
-# package already built (its stamp file present) is left alone.
+# package already built with the same recipe (its stamp names the recipe) is left alone, and the
+# packages still to build are built side by side. One run at a time uses the cache: a second waits.
 set -euo pipefail
 
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/asedio-web"
 mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "web deps: another build is using $cache; waiting for it" >&2
+  flock 9
+fi
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 jobs="$(nproc 2>/dev/null || echo 4)"
 
@@ -141,13 +147,21 @@ fetch() {
   fi
 }
 
+# emcmake_build DIR [--targets "A B"] [CMAKE OPTIONS...]: configure and build; all of it is also installed.
 emcmake_build() {
-  local dir="$1"
+  local dir="$1" targets=()
   shift
+  if [ "${1:-}" = "--targets" ]; then
+    read -r -a targets <<<"$2"
+    shift 2
+  fi
   emcmake cmake -S "$dir/src" -B "$dir/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$dir/install" -DBUILD_SHARED_LIBS=OFF "$@" >"$dir/configure.log" 2>&1 ||
     { tail -n 30 "$dir/configure.log" >&2; return 1; }
-  cmake --build "$dir/build" -j "$jobs" >"$dir/build.log" 2>&1 || { tail -n 30 "$dir/build.log" >&2; return 1; }
+  cmake --build "$dir/build" -j "$jobs" ${targets[@]:+--target "${targets[@]}"} >"$dir/build.log" 2>&1 ||
+    { tail -n 30 "$dir/build.log" >&2; return 1; }
+  # A build of chosen targets is installed by its caller: installing everything would ask for the rest.
+  [ ${#targets[@]} -gt 0 ] && return 0
   cmake --install "$dir/build" >"$dir/install.log" 2>&1 || { tail -n 30 "$dir/install.log" >&2; return 1; }
 }
 
@@ -156,9 +170,15 @@ build_libsdl2() {
 }
 
 build_bullet() {
-  emcmake_build "$1" -DUSE_DOUBLE_PRECISION=OFF -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF \
-    -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
-    -DINSTALL_LIBS=ON -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF
+  # Only the rigid-body libraries the game links; Bullet's own build would add its GPU, soft-body
+  # and file-loader libraries.
+  emcmake_build "$1" --targets "BulletDynamics BulletCollision LinearMath" -DUSE_DOUBLE_PRECISION=OFF \
+    -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF \
+    -DINSTALL_LIBS=ON -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF || return 1
+  local dir="$1"
+  mkdir -p "$dir/install/lib" "$dir/install/include/bullet"
+  cp "$dir"/build/src/{BulletDynamics,BulletCollision,LinearMath}/*.a "$dir/install/lib/"
+  (cd "$dir/src/src" && find . -name '*.h' -exec install -D -m 644 {} "$dir/install/include/bullet/{}" \;)
 }
 
 build_recastnavigation() {
@@ -178,20 +198,44 @@ build_sqlite3() {
   cp "$dir/build/sqlite3.h" "$dir/install/include/"
 }
 
+# What a package's build depends on besides its version: its recipe here and the compiler. A changed
+# recipe builds the package again.
+recipe() {
+  { declare -f "build_$1" emcmake_build; emcc --version 2>/dev/null | head -n1; } | sha256sum | cut -c1-16
+}
+
 prepare_apt
 declare -A prefix
+to_build=()
 for pkg in "${packages[@]}"; do
   name="${pkg%%=*}"
   version="${pkg#*=}"
   dir="$cache/$name-$version"
   prefix[$name]="$dir/install"
-  [ -f "$dir/install/.built" ] && continue
+  [ "$(cat "$dir/install/.built" 2>/dev/null)" = "$(recipe "$name")" ] && continue
   rm -rf "$dir/build" "$dir/install"
   fetch "$pkg" "$dir"
-  log "building $name $version with emcc"
-  "build_${name}" "$dir"
-  touch "$dir/install/.built"
+  to_build+=("$pkg")
 done
+
+# SDL's configure step runs hundreds of one-file compiles one after another, so the others build
+# beside it rather than after it.
+declare -A building
+for pkg in "${to_build[@]}"; do
+  name="${pkg%%=*}"
+  dir="$cache/$name-${pkg#*=}"
+  log "building $name ${pkg#*=} with emcc"
+  ( "build_${name}" "$dir" && recipe "$name" >"$dir/install/.built" ) &
+  building[$name]=$!
+done
+failed=()
+for name in "${!building[@]}"; do
+  wait "${building[$name]}" || failed+=("$name")
+done
+if [ ${#failed[@]} -gt 0 ]; then
+  log "the build of ${failed[*]} failed (its log is above and in $cache/<package>-<version>/)"
+  exit 1
+fi
 
 out="$cache/web-deps.cmake"
 cat >"$out.new" <<EOF

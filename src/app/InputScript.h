@@ -1,7 +1,9 @@
 // InputScript: scripted player input for tests of the window build — a text file of timed lines
 // turned into real SDL events, pushed into SDL's queue so they take the same path a player's do.
 //
-// One command a line, times in seconds of real time since the window opened; '#' starts a comment:
+// One command a line, times in seconds since the window opened, counted in the run's frames: while a
+// script plays, every frame steps the game by 1/60 s however long it takes to draw, so a busy machine
+// plays the same run, only slower. '#' starts a comment:
 //     2.0 key e            press and release a key (SDL key names: e, escape, f11, space, up …)
 //     3.0 hold w 1.5       hold a key (or lmb / rmb, the mouse buttons) for 1.5 s
 //     2.5 click 640 360    move the mouse to window pixel 640,360 (from the top-left) and click

@@ -35,6 +35,9 @@ constexpr int kDefaultHeight = 720;
 // Real seconds one frame may count for: a stall (a dragged window, a breakpoint) is not replayed.
 constexpr float kLongestFrame = 0.25f;
 constexpr float kShortestFrame = 1e-4f;
+// A scripted run (the window tests) steps the game by this much a frame whatever the time taken, and
+// counts the script's seconds in those steps: a slow or busy machine plays the same run, only slower.
+constexpr float kScriptedFrame = 1.0f / 60.0f;
 
 // The first scene: the map asked for, or the consent notice. A map that cannot be built is returned
 // as an error, and nothing is played.
@@ -104,19 +107,21 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
   }
 
   const Uint64 frequency = SDL_GetPerformanceFrequency();
-  const Uint64 start = SDL_GetPerformanceCounter();
-  Uint64 last = start;
+  Uint64 last = SDL_GetPerformanceCounter();
+  double scriptClock = 0.0;  // the game seconds a scripted run has stepped
   bool showReadout = false;
   double readoutClock = 0.0, workSum = 0.0;
   int readoutFrames = 0;
   bool running = true;
   while (running) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    const float dt = std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency)),
-                                kShortestFrame, kLongestFrame);
+    const float dt =
+        script ? kScriptedFrame
+               : std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency)),
+                            kShortestFrame, kLongestFrame);
     last = frameStart;
     if (script) {
-      script->pump(static_cast<double>(frameStart - start) / static_cast<double>(frequency), window.id(),
+      script->pump(scriptClock, window.id(),
                    [&world](const std::string& name) {
                      const SceneObject* o = world.findObject(name);
                      return o && o->activeInHierarchy();
@@ -141,6 +146,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
 
     const std::size_t requestsBefore = capture.requested().size();
     world.step(dt);
+    scriptClock += static_cast<double>(dt);
     // P always takes a picture: when nothing in the scene answered the key, the window does.
     if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore) {
       const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount());
@@ -171,7 +177,9 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     if (world.quitRequested() || stopRequested()) running = false;
     if (options.maxGameSeconds && world.time().timeAsDouble() >= *options.maxGameSeconds) running = false;
 
-    // Vsync paces the loop on a real display; without it (or above the game's own rate) wait here.
+    // Vsync paces the loop on a real display; without it (or above the game's own rate) wait here. A
+    // scripted run is not paced: its clock is its own.
+    if (script) continue;
     const int target = world.time().targetFrameRate() > 0 ? world.time().targetFrameRate() : 60;
     const double budget = 1.0 / static_cast<double>(target);
     if (work < budget) SDL_Delay(static_cast<Uint32>((budget - work) * 1000.0));
