@@ -68,7 +68,7 @@ glm::vec2 SdlInput::toScreen(int x, int y) const {
 }
 
 void SdlInput::updatePointerMode() {
-  const bool wantRelative = !mouseAsTouch_ && !needsPointer(world_);
+  const bool wantRelative = viewTakesMouse_ && !mouseAsTouch_ && !needsPointer(world_);
   if (wantRelative == relative_) return;
   relative_ = wantRelative;
   SDL_SetRelativeMouseMode(relative_ ? SDL_TRUE : SDL_FALSE);

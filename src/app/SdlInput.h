@@ -36,6 +36,9 @@ class SdlInput {
   Command handle(const SDL_Event& event);
   // Before each frame: grabs or releases the mouse as the scene needs.
   void updatePointerMode();
+  // A touch screen has no mouse for the view to take: the pointer is never grabbed (a phone's browser
+  // refuses the pointer lock, with an error on the page).
+  void setViewTakesMouse(bool takes) { viewTakesMouse_ = takes; }
   bool relative() const { return relative_; }
 
  private:
@@ -52,6 +55,7 @@ class SdlInput {
   GameWindow& window_;
   DeviceInput& devices_;
   bool mouseAsTouch_;
+  bool viewTakesMouse_ = true;
   bool relative_ = false;
   bool mouseDown_ = false;
   glm::vec2 pointer_{0.f};

@@ -9,6 +9,14 @@ import time
 
 import websocket
 
+# What a busy machine may take before anything the tests wait for is called stuck.
+STALL_SECONDS = 240
+# Frames the page draws a second when nothing holds it back: a pump of S seconds lets it draw S times
+# this many, however long a busy machine takes to draw them.
+FRAME_RATE = 60
+# Counts the page's frames from its first script on, so waits are in frames and not in wall time.
+FRAME_COUNTER = "window.framesDrawn = 0; (function tick() { framesDrawn++; requestAnimationFrame(tick); })();"
+
 
 class Browser:
     """Starts the system's chromium headless with WebGL 2 on SwiftShader; one page to drive."""
@@ -16,14 +24,16 @@ class Browser:
     def __init__(self, binary="chromium", profile=None):
         self.profile = profile or tempfile.mkdtemp(prefix="asedio-chromium-")
         self.owns_profile = profile is None
-        args = [binary, "--headless=new", "--no-sandbox", "--no-first-run", "--no-default-browser-check",
+        # Chromium refuses to start as root with its sandbox; anyone else keeps it.
+        sandbox = ["--no-sandbox"] if os.geteuid() == 0 else []
+        args = [binary, "--headless=new", *sandbox, "--no-first-run", "--no-default-browser-check",
                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
                 "--disable-background-timer-throttling",
                 "--disable-renderer-backgrounding", "--remote-debugging-port=0",
                 f"--user-data-dir={self.profile}", "about:blank"]
         self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         port_file = os.path.join(self.profile, "DevToolsActivePort")
-        deadline = time.time() + 30
+        deadline = time.time() + STALL_SECONDS
         while not os.path.exists(port_file) or os.path.getsize(port_file) == 0:
             if time.time() > deadline or self.process.poll() is not None:
                 raise RuntimeError("chromium did not start its DevTools endpoint")
@@ -57,12 +67,14 @@ class Page:
     """One tab: commands, events, console messages and exceptions seen so far."""
 
     def __init__(self, url):
-        self.ws = websocket.create_connection(url, timeout=60, suppress_origin=True)
+        self.ws = websocket.create_connection(url, timeout=STALL_SECONDS, suppress_origin=True)
         self.next_id = 0
         self.console = []  # (level, text)
         self.exceptions = []
         for domain in ("Page", "Runtime", "Log"):
             self.send(f"{domain}.enable")
+        self.send("Page.addScriptToEvaluateOnNewDocument", source=FRAME_COUNTER)
+        self.eval(FRAME_COUNTER + " true")
 
     def close(self):
         self.ws.close()
@@ -92,8 +104,7 @@ class Page:
                 return message.get("result", {})
             self._event(message)
 
-    def pump(self, seconds):
-        """Reads events for `seconds` of wall time (the page runs meanwhile)."""
+    def _read_events(self, seconds):
         end = time.time() + seconds
         while time.time() < end:
             self.ws.settimeout(max(0.01, end - time.time()))
@@ -101,7 +112,28 @@ class Page:
                 self._event(json.loads(self.ws.recv()))
             except websocket.WebSocketTimeoutException:
                 break
-        self.ws.settimeout(60)
+        self.ws.settimeout(STALL_SECONDS)
+
+    def frames_drawn(self):
+        return self.eval("window.framesDrawn || 0")
+
+    def pump(self, seconds):
+        """Lets the page run for `seconds` and for as many frames as it draws in that time when
+        unhindered, reading events meanwhile: a busy machine takes longer, the page sees the same."""
+        drawn = self.frames_drawn()
+        wanted = drawn + max(1, round(seconds * FRAME_RATE))
+        end = time.time() + seconds
+        stall = time.time() + STALL_SECONDS
+        self._read_events(seconds)
+        while True:
+            now_drawn = self.frames_drawn()
+            if now_drawn >= wanted and time.time() >= end:
+                return
+            if now_drawn > drawn:
+                drawn, stall = now_drawn, time.time() + STALL_SECONDS
+            elif time.time() > stall:
+                raise TimeoutError(f"the page drew no frame for {STALL_SECONDS} s")
+            self._read_events(0.02)
 
     def eval(self, expression):
         result = self.send("Runtime.evaluate", expression=expression, returnByValue=True, awaitPromise=True)
@@ -109,7 +141,8 @@ class Page:
             raise RuntimeError(f"page script failed: {result['exceptionDetails']}")
         return result.get("result", {}).get("value")
 
-    def wait_for(self, expression, timeout=30.0, step=0.1):
+    def wait_for(self, expression, timeout=STALL_SECONDS, step=0.1):
+        """Waits for `expression` to hold; `timeout` only bounds a page that is stuck."""
         deadline = time.time() + timeout
         while time.time() < deadline:
             value = self.eval(expression)

@@ -86,6 +86,7 @@ void WebRun::begin(int scene) {
 
   renderer_ = std::make_unique<GameRenderer>(&paintTexture);
   input_ = std::make_unique<SdlInput>(world, window_, false);
+  input_->setViewTakesMouse(!touch_);
   // A touch screen plays with the touch layouts of the settings; a mouse and keyboard without them.
   setPlaysByTouch(world, touch_);
 
