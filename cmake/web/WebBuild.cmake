@@ -86,6 +86,7 @@ file(GLOB app_sources CONFIGURE_DEPENDS ${src}/app/*.cpp ${src}/app/web/*.cpp)
 foreach(desktop_only main CommandLine WindowRun HeadlessRun InputScript StopSignals Report)
   list(REMOVE_ITEM app_sources ${src}/app/${desktop_only}.cpp)
 endforeach()
+asedio_unity_exclusions(${app_sources})
 add_executable(asedio ${app_sources})
 # EM_ASM's JavaScript names its arguments $0, $1...
 target_compile_options(asedio PRIVATE ${ASEDIO_WARNINGS} -Wno-dollar-in-identifier-extension)

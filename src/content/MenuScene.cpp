@@ -25,7 +25,6 @@ namespace asedio {
 
 namespace {
 
-namespace names = menu_names;
 namespace style = menu_style;
 
 constexpr glm::vec2 kWide{360.f, 72.f};
@@ -54,8 +53,9 @@ std::function<void()> showPanel(SceneObject& panel, bool visible) {
 
 void buildStartPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextTitulo", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
-  menuButton(world, panel, names::kBotonJugar, "JUGAR", {0.5f, 0.56f}, kWide, bind(menu, &ControlMenusInicio::ActivaEscenas));
-  menuButton(world, panel, names::kBotonAjustes, "AJUSTES", {0.5f, 0.435f}, kWide,
+  menuButton(world, panel, menu_names::kBotonJugar, "JUGAR", {0.5f, 0.56f}, kWide,
+             bind(menu, &ControlMenusInicio::ActivaEscenas));
+  menuButton(world, panel, menu_names::kBotonAjustes, "AJUSTES", {0.5f, 0.435f}, kWide,
              bind(menu, &ControlMenusInicio::ActivaSettings));
   buildGoogleMenuButtons(world, panel);
 }
@@ -63,30 +63,30 @@ void buildStartPanel(World& world, SceneObject& panel, ControlMenusInicio& menu)
 void buildMapPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextTituloEscenas", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
   menuCaption(world, panel, "TextEscenas", "ELIGE EL MAPA", {0.5f, 0.36f}, 44, style::kCaption);
-  menuButton(world, panel, names::kBotonPueblo, "PUEBLO", {0.2f, kMapRowHeight}, kMapButton,
+  menuButton(world, panel, menu_names::kBotonPueblo, "PUEBLO", {0.2f, kMapRowHeight}, kMapButton,
              bind(menu, &ControlMenusInicio::loadPueblo), 30);
-  menuButton(world, panel, names::kBotonCuartel, "CUARTEL", {0.5f, kMapRowHeight}, kMapButton,
+  menuButton(world, panel, menu_names::kBotonCuartel, "CUARTEL", {0.5f, kMapRowHeight}, kMapButton,
              bind(menu, &ControlMenusInicio::loadCuartel), 30);
-  menuButton(world, panel, names::kBotonCloacas, "CLOACAS", {0.8f, kMapRowHeight}, kMapButton,
+  menuButton(world, panel, menu_names::kBotonCloacas, "CLOACAS", {0.8f, kMapRowHeight}, kMapButton,
              bind(menu, &ControlMenusInicio::loadCroacas), 30);
-  menuButton(world, panel, names::kBotonAjustesEscenas, "AJUSTES", {170.f / 1280.f, kMapAjustesHeight}, kSmall,
+  menuButton(world, panel, menu_names::kBotonAjustesEscenas, "AJUSTES", {170.f / 1280.f, kMapAjustesHeight}, kSmall,
              bind(menu, &ControlMenusInicio::ActivaSettings));
 }
 
 void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextAjustes", "AJUSTES", {0.5f, 0.92f}, 48, style::kTitle);
   SettingsRowsSpec spec{
-      .sliderSound = names::kSliderSound,
-      .sliderMusic = names::kSliderMusic,
-      .sliderSensivility = names::kSliderSensivility,
-      .toggleInvertAxis = names::kToggleInvertAxis,
-      .toggleAutoApuntado = names::kToggleAutoApuntado,
-      .buttonMute = names::kButtonMute,
-      .buttonControlMen = names::kButtonControlMen,
-      .buttonControlMas = names::kButtonControlMas,
-      .textDual = names::kTextDual,
-      .textStaticJoystick = names::kTextStaticJoystick,
-      .textDynamicJoystick = names::kTextDynamicJoystick,
+      .sliderSound = menu_names::kSliderSound,
+      .sliderMusic = menu_names::kSliderMusic,
+      .sliderSensivility = menu_names::kSliderSensivility,
+      .toggleInvertAxis = menu_names::kToggleInvertAxis,
+      .toggleAutoApuntado = menu_names::kToggleAutoApuntado,
+      .buttonMute = menu_names::kButtonMute,
+      .buttonControlMen = menu_names::kButtonControlMen,
+      .buttonControlMas = menu_names::kButtonControlMas,
+      .textDual = menu_names::kTextDual,
+      .textStaticJoystick = menu_names::kTextStaticJoystick,
+      .textDynamicJoystick = menu_names::kTextDynamicJoystick,
       .changeVolumeSound = bind(menu, &ControlMenusInicio::ChangeVolumeSound),
       .changeVolumeMusic = bind(menu, &ControlMenusInicio::ChangeVolumeMusic),
       .changeSensivility = bind(menu, &ControlMenusInicio::ChangeSensivility),
@@ -112,15 +112,15 @@ void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& me
   menu.textStaticJoystick->setEnabled(false);
   menu.textDynamicJoystick->setEnabled(false);
 
-  menuButton(world, panel, names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight}, {360.f, 56.f},
+  menuButton(world, panel, menu_names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight}, {360.f, 56.f},
              bind(menu, &ControlMenusInicio::desactivaSettings));
 }
 
 void buildLoadingPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextCargando", "CARGANDO...", {0.5f, 0.6f}, 52);
-  menu.word1 = &menuCaption(world, panel, names::kWord1, "CUARTEL", {0.5f, 0.45f}, 40, style::kTitle).object();
-  menu.word2 = &menuCaption(world, panel, names::kWord2, "CLOACAS", {0.5f, 0.45f}, 40, style::kTitle).object();
-  menu.word3 = &menuCaption(world, panel, names::kWord3, "PUEBLO", {0.5f, 0.45f}, 40, style::kTitle).object();
+  menu.word1 = &menuCaption(world, panel, menu_names::kWord1, "CUARTEL", {0.5f, 0.45f}, 40, style::kTitle).object();
+  menu.word2 = &menuCaption(world, panel, menu_names::kWord2, "CLOACAS", {0.5f, 0.45f}, 40, style::kTitle).object();
+  menu.word3 = &menuCaption(world, panel, menu_names::kWord3, "PUEBLO", {0.5f, 0.45f}, 40, style::kTitle).object();
 }
 
 // One line of the help, in a box `width` wide whose `edge` (0 left, 1 right) stands at x of the box.
@@ -139,7 +139,7 @@ Text& helpLine(World& world, SceneObject& box, const std::string& name, const st
 // The help behind "?": what the game is, its controls and what the shop sells.
 SceneObject& buildHelpDialog(World& world, SceneObject& canvas, SalirAplicacionInicio& exit) {
   constexpr glm::vec2 kSize{960.f, 620.f};
-  MenuDialog dialog = menuDialog(world, canvas, names::kHudMensaje, kSize, "CÓMO SE JUEGA");
+  MenuDialog dialog = menuDialog(world, canvas, menu_names::kHudMensaje, kSize, "CÓMO SE JUEGA");
   SceneObject& box = dialog.box;
   auto fromTop = [&](float y) { return 1.f - y / kSize.y; };
   helpLine(world, box, "TextMensaje1", "Defiende el edificio de las oleadas de zombis y vigila las ventanas.",
@@ -174,15 +174,16 @@ SceneObject& buildHelpDialog(World& world, SceneObject& canvas, SalirAplicacionI
            {0.5f, fromTop(y + 20.f)}, 0.5f, 900.f, 24);
   helpLine(world, box, "TextMensaje3", "con el dinero que ganas matando zombis.", {0.5f, fromTop(y + 54.f)}, 0.5f,
            900.f, 24);
-  menuButton(world, box, names::kBotonCerrarMensaje, "CERRAR", {0.5f, fromTop(kSize.y - 40.f)}, kSmall,
+  menuButton(world, box, menu_names::kBotonCerrarMensaje, "CERRAR", {0.5f, fromTop(kSize.y - 40.f)}, kSmall,
              bind(exit, &SalirAplicacionInicio::DesactivaMensaje));
   dialog.root.setActive(false);
   return dialog.root;
 }
 
 SceneObject& buildExitDialog(World& world, SceneObject& canvas, SalirAplicacionInicio& exit) {
-  QuitDialog dialog = menuQuitDialog(world, canvas, names::kHudSalir, names::kBotonSalirSi, names::kBotonSalirNo,
-                                     bind(exit, &SalirAplicacionInicio::ExitApplication), nullptr);
+  QuitDialog dialog =
+      menuQuitDialog(world, canvas, menu_names::kHudSalir, menu_names::kBotonSalirSi, menu_names::kBotonSalirNo,
+                     bind(exit, &SalirAplicacionInicio::ExitApplication), nullptr);
   dialog.no.onClick.addListener(showPanel(dialog.root, false));
   dialog.root.setActive(false);
   return dialog.root;
@@ -194,9 +195,9 @@ void buildExitPanels(World& world, SceneObject& canvas, SceneObject& start, Sali
   SceneObject& salir = buildExitDialog(world, canvas, exit);
 
   // The start panel offers the same two as buttons, for players without a Back key.
-  menuButton(world, start, names::kBotonSalir, "SALIR", {0.5f, 0.31f}, kWide, showPanel(salir, true));
-  menuButton(world, start, names::kBotonInfo, "?", {0.05f, 0.92f}, kArrow, bind(exit, &SalirAplicacionInicio::ActivaMensaje),
-             32);
+  menuButton(world, start, menu_names::kBotonSalir, "SALIR", {0.5f, 0.31f}, kWide, showPanel(salir, true));
+  menuButton(world, start, menu_names::kBotonInfo, "?", {0.05f, 0.92f}, kArrow,
+             bind(exit, &SalirAplicacionInicio::ActivaMensaje), 32);
 
   exit.hudPause = &salir;
   exit.hudMensaje = &mensaje;
@@ -208,12 +209,12 @@ void buildMenuScene(World& world, const MenuSceneOptions& options) {
   std::shared_ptr<AudioMixer> mixer = addRunSingletons(world);
   addSceneMusic(world, mixer);
 
-  SceneObject& canvas = makeCanvas(world, names::kCanvas);
-  auto& menu = world.createObject(names::kControlMenus).addComponent<ControlMenusInicio>();
-  SceneObject& inicio = makePanel(world, canvas, names::kInicio, style::kSheet);
-  SceneObject& escenas = makePanel(world, canvas, names::kEscenas, style::kSheet);
-  SceneObject& settings = makePanel(world, canvas, names::kSettings, style::kSheet);
-  SceneObject& loading = makePanel(world, canvas, names::kLoading, {0.f, 0.f, 0.f, 1.f});
+  SceneObject& canvas = makeCanvas(world, menu_names::kCanvas);
+  auto& menu = world.createObject(menu_names::kControlMenus).addComponent<ControlMenusInicio>();
+  SceneObject& inicio = makePanel(world, canvas, menu_names::kInicio, style::kSheet);
+  SceneObject& escenas = makePanel(world, canvas, menu_names::kEscenas, style::kSheet);
+  SceneObject& settings = makePanel(world, canvas, menu_names::kSettings, style::kSheet);
+  SceneObject& loading = makePanel(world, canvas, menu_names::kLoading, {0.f, 0.f, 0.f, 1.f});
   menu.inicio = &inicio;
   menu.escenas = &escenas;
   menu.settings = &settings;
@@ -226,10 +227,10 @@ void buildMenuScene(World& world, const MenuSceneOptions& options) {
   settings.setActive(false);
   loading.setActive(false);
 
-  auto& exit = world.createObject(names::kSalirAplicacion).addComponent<SalirAplicacionInicio>();
+  auto& exit = world.createObject(menu_names::kSalirAplicacion).addComponent<SalirAplicacionInicio>();
   buildExitPanels(world, canvas, inicio, exit);
 
-  auto& capture = world.createObject(names::kCaptureScreen).addComponent<CaptureScreen>();
+  auto& capture = world.createObject(menu_names::kCaptureScreen).addComponent<CaptureScreen>();
   std::string why;
   if (isScreenshotStem(options.nombreCaptura, &why)) {
     capture.NombreCaptura = options.nombreCaptura;

@@ -13,10 +13,6 @@ namespace asedio {
 
 namespace {
 
-void show(const Ref<SceneObject>& panel, bool visible) {
-  if (panel) panel->setActive(visible);
-}
-
 void enable(const Ref<Text>& caption, bool on) {
   if (caption) caption->setEnabled(on);
 }

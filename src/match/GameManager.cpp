@@ -25,14 +25,6 @@ namespace asedio {
 GameManager::GameManager(const GameManager& other) = default;
 GameManager::~GameManager() = default;
 
-namespace {
-
-void show(const Ref<SceneObject>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
-
-}  // namespace
-
 void GameManager::onCreate() {
   if (textDinero) textDinero->text = std::to_string(dinero);
 

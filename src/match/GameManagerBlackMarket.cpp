@@ -10,14 +10,6 @@
 
 namespace asedio {
 
-namespace {
-
-void show(const Ref<SceneObject>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
-
-}  // namespace
-
 void GameManager::ActiveTiendaEspecial() {
   if (!tiendaEspecialPermitida || esperaTiempoEspecial) return;
   if (!world().system<Providers>().rewardedVideos().isReady("rewardedVideo")) return;

@@ -22,10 +22,6 @@ constexpr float kSilenced = -80.f;
 
 bool shown(const Ref<SceneObject>& panel) { return panel && panel->activeInHierarchy(); }
 
-void show(const Ref<SceneObject>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
-
 void setMixer(const std::shared_ptr<AudioMixer>& mixer, const char* parameter, float decibels) {
   if (mixer) mixer->SetFloat(parameter, decibels);
 }

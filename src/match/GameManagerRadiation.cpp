@@ -6,14 +6,6 @@
 
 namespace asedio {
 
-namespace {
-
-void show(const Ref<SceneObject>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
-
-}  // namespace
-
 void GameManager::OnRadiactividad() {
   // Zombies ask IsRadiactividad before calling; the hub holds the rule itself too, so a burst from
   // anywhere never restarts a radiation period or makes it longer.

@@ -15,10 +15,6 @@ namespace asedio {
 
 namespace {
 
-void show(const Ref<SceneObject>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
-
 // An item is greyed out by its button's own disabled colour and made available by its normal one,
 // so each button's colour block decides how its label looks.
 void item(const Ref<Button>& button, const Ref<Text>& label, bool available) {

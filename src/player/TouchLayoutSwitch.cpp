@@ -3,14 +3,6 @@
 
 namespace asedio {
 
-namespace {
-
-void show(const Ref<SceneObject>& o, bool shown) {
-  if (o && o->activeSelf() != shown) o->setActive(shown);
-}
-
-}  // namespace
-
 void TouchLayoutSwitch::onStart() { apply(); }
 
 void TouchLayoutSwitch::onFrame() { apply(); }

@@ -5,14 +5,6 @@
 
 namespace asedio {
 
-namespace {
-
-void show(const Ref<SceneObject>& button, bool visible) {
-  if (button) button->setActive(visible);
-}
-
-}  // namespace
-
 void ManagerGoogle::refreshButtons() {
   SocialGooglePlay* social = SocialGooglePlay::instanceSocialGooglePlay.get();
   if (!social) return;

@@ -12,10 +12,6 @@ namespace {
 
 bool shown(const Ref<SceneObject>& object) { return object && object->activeSelf(); }
 
-void show(const Ref<SceneObject>& object, bool visible) {
-  if (object) object->setActive(visible);
-}
-
 }  // namespace
 
 void ActiveTienda::onCreate() {

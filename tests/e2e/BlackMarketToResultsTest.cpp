@@ -21,14 +21,10 @@
 #include "player/PlayerHealth.h"
 #include "services/SocialGooglePlay.h"
 #include "shops/TiendaEspecial.h"
+#include "support/ScreenPoints.h"
 
 namespace asedio::test {
 namespace {
-
-glm::vec2 centre(const SceneObject& o) {
-  const RectTransform* rt = o.getComponent<RectTransform>();
-  return rt->worldRect().center() * rt->scaleFactor();
-}
 
 class BlackMarketToResults : public ::testing::Test {
  protected:

@@ -25,7 +25,6 @@
 namespace asedio::test {
 namespace {
 
-namespace names = consent_names;
 
 class ConsentFlow : public ::testing::Test {
  protected:
@@ -48,7 +47,7 @@ class ConsentFlow : public ::testing::Test {
     registerGameScenes(*world, testGameMaps());
     world->loadSceneNow(kSceneConsent);
   }
-  bool noticeShown() { return world->findObject(names::kAviso, true)->activeInHierarchy(); }
+  bool noticeShown() { return world->findObject(consent_names::kAviso, true)->activeInHierarchy(); }
   void expectOneOfEachRunObject() {
     EXPECT_EQ(world->findAll<SettingGame>(true).size(), 1u);
     EXPECT_EQ(world->findAll<AdsAdmob>(true).size(), 1u);
@@ -71,7 +70,7 @@ TEST_F(ConsentFlow, FirstRunShowsTheNoticeAcceptingOpensTheMenuAndTheNextRunSkip
   {
     // The capture must end before the world it listens to does.
     LogCapture logged(world->log());
-    pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonAcepta);
+    pressPanelButton(*world, *world->findObject(consent_names::kCanvas), consent_names::kBotonAcepta);
     EXPECT_TRUE(logged.contains("Carga Escena"));
   }
   world->step();
@@ -118,7 +117,7 @@ TEST_F(ConsentFlow, ThePolicyButtonOpensThePageAndLeavesTheNoticeUp) {
   startRun();
   world->step();
   LogCapture logged(world->log());
-  pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonPolitica);
+  pressPanelButton(*world, *world->findObject(consent_names::kCanvas), consent_names::kBotonPolitica);
   world->runFrames(2);
   EXPECT_TRUE(logged.contains("abrir Url"));
   EXPECT_EQ(world->system<UrlOpener>().accepted(), std::vector<std::string>{PrivacyConfig::privacyPolicyUrl});
@@ -145,10 +144,12 @@ TEST_F(ConsentFlow, ThePolicyButtonWritesTheAddressOnTheNoticeEvenWhenNoBrowserS
     registerGameScenes(*world, testGameMaps());
     world->loadSceneNow(kSceneConsent);
     world->step();
-    ASSERT_FALSE(world->findObject(names::kAvisoUrl, true)->activeInHierarchy()) << "not before it is asked for";
-    pressPanelButton(*world, *world->findObject(names::kCanvas), names::kBotonPolitica);
-    EXPECT_TRUE(world->findObject(names::kAvisoUrl, true)->activeInHierarchy());
-    EXPECT_EQ(panelText(*world->findObject(names::kAviso, true), names::kTextoUrl), PrivacyConfig::privacyPolicyUrl);
+    ASSERT_FALSE(world->findObject(consent_names::kAvisoUrl, true)->activeInHierarchy())
+        << "not before it is asked for";
+    pressPanelButton(*world, *world->findObject(consent_names::kCanvas), consent_names::kBotonPolitica);
+    EXPECT_TRUE(world->findObject(consent_names::kAvisoUrl, true)->activeInHierarchy());
+    EXPECT_EQ(panelText(*world->findObject(consent_names::kAviso, true), consent_names::kTextoUrl),
+              PrivacyConfig::privacyPolicyUrl);
     EXPECT_TRUE(noticeShown()) << "the player still has to accept";
   }
 }
@@ -162,7 +163,7 @@ TEST_F(ConsentFlow, APolicyAddressThatIsNotAWebPageIsRefused) {
   handlers.MuestraUrl();
   EXPECT_TRUE(world->system<UrlOpener>().accepted().empty());
   EXPECT_TRUE(logged.containsPart("refused \"file:///etc/passwd\""));
-  EXPECT_FALSE(world->findObject(names::kAvisoUrl, true)->activeInHierarchy()) << "nor shown as one";
+  EXPECT_FALSE(world->findObject(consent_names::kAvisoUrl, true)->activeInHierarchy()) << "nor shown as one";
 }
 
 }  // namespace

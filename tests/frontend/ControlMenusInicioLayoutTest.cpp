@@ -10,7 +10,6 @@
 namespace asedio::test {
 namespace {
 
-namespace names = menu_names;
 
 TEST(ControlMenusInicioLayout, ArrowsCycleTheCaptionsAndStoreTheLayout) {
   struct Case {
@@ -21,12 +20,18 @@ TEST(ControlMenusInicioLayout, ArrowsCycleTheCaptionsAndStoreTheLayout) {
     int finallyStored;
   };
   const Case cases[] = {
-      {"forwards from static", 1, names::kButtonControlMas,
-       {names::kTextDynamicJoystick, names::kTextDual, names::kTextStaticJoystick}, 1},
-      {"backwards from dual", 0, names::kButtonControlMen, {names::kTextDynamicJoystick}, 2},
-      {"backwards round", 0, names::kButtonControlMen,
-       {names::kTextDynamicJoystick, names::kTextStaticJoystick, names::kTextDual}, 0},
-      {"forwards from dynamic", 2, names::kButtonControlMas, {names::kTextDual}, 0},
+      {"forwards from static",
+       1,
+       menu_names::kButtonControlMas,
+       {menu_names::kTextDynamicJoystick, menu_names::kTextDual, menu_names::kTextStaticJoystick},
+       1},
+      {"backwards from dual", 0, menu_names::kButtonControlMen, {menu_names::kTextDynamicJoystick}, 2},
+      {"backwards round",
+       0,
+       menu_names::kButtonControlMen,
+       {menu_names::kTextDynamicJoystick, menu_names::kTextStaticJoystick, menu_names::kTextDual},
+       0},
+      {"forwards from dynamic", 2, menu_names::kButtonControlMas, {menu_names::kTextDual}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -34,7 +39,7 @@ TEST(ControlMenusInicioLayout, ArrowsCycleTheCaptionsAndStoreTheLayout) {
     SettingGame& s = rig.settings();
     s.SetTypeControl(c.stored);
     const bool dualBefore = s.GetDualControl();
-    rig.press(names::kBotonAjustes);
+    rig.press(menu_names::kBotonAjustes);
     for (const char* expected : c.captions) {
       rig.press(c.arrow);
       EXPECT_EQ(rig.layoutCaption(), expected);
@@ -51,13 +56,13 @@ TEST(ControlMenusInicioLayout, OpeningShowsTheCaptionOfTheStoredLayoutWithDynami
     int stored;
     const char* caption;
   };
-  for (Case c : {Case{0, names::kTextDual}, Case{1, names::kTextStaticJoystick}, Case{2, names::kTextDynamicJoystick},
-                 Case{-2, names::kTextDynamicJoystick}, Case{-1, names::kTextDynamicJoystick},
-                 Case{7, names::kTextDynamicJoystick}}) {
+  for (Case c : {Case{0, menu_names::kTextDual}, Case{1, menu_names::kTextStaticJoystick},
+                 Case{2, menu_names::kTextDynamicJoystick}, Case{-2, menu_names::kTextDynamicJoystick},
+                 Case{-1, menu_names::kTextDynamicJoystick}, Case{7, menu_names::kTextDynamicJoystick}}) {
     SCOPED_TRACE(c.stored);
     MenuRig rig;
     rig.settings().SetTypeControl(c.stored);
-    rig.press(names::kBotonAjustes);
+    rig.press(menu_names::kBotonAjustes);
     EXPECT_EQ(rig.layoutCaption(), c.caption);
     EXPECT_EQ(rig.menu().indexControl, c.stored);
     EXPECT_EQ(rig.settings().GetTypeControl(), c.stored) << "stored back unchanged";
@@ -68,7 +73,7 @@ TEST(ControlMenusInicioLayout, TheDualToggleStoresMinusTwoAndShowsTheDualCaption
   MenuRig rig;
   SettingGame& s = rig.settings();
   ControlMenusInicio& menu = rig.menu();
-  rig.press(names::kBotonAjustes);  // layout 1 stored, dual flag now false
+  rig.press(menu_names::kBotonAjustes);  // layout 1 stored, dual flag now false
   ASSERT_FALSE(s.GetDualControl());
   menu.ChangeControl();
   EXPECT_EQ(s.GetTypeControl(), -2);
@@ -79,9 +84,9 @@ TEST(ControlMenusInicioLayout, TheDualToggleStoresMinusTwoAndShowsTheDualCaption
   EXPECT_FALSE(menu.textDual->enabled());
 
   // -2 lies outside 0..2: the panel reopened shows the dynamic joystick's caption.
-  rig.press(names::kBotonCerrarSettings);
-  rig.press(names::kBotonAjustesEscenas);
-  EXPECT_EQ(rig.layoutCaption(), names::kTextDynamicJoystick);
+  rig.press(menu_names::kBotonCerrarSettings);
+  rig.press(menu_names::kBotonAjustesEscenas);
+  EXPECT_EQ(rig.layoutCaption(), menu_names::kTextDynamicJoystick);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 namespace asedio::test {
 namespace {
 
-namespace names = menu_names;
 
 TEST(ControlMenusInicioPanels, EachButtonLeadsToItsPanelAndClosingSettingsLeadsToTheMapChoice) {
   struct Case {
@@ -18,20 +17,20 @@ TEST(ControlMenusInicioPanels, EachButtonLeadsToItsPanelAndClosingSettingsLeadsT
     bool inicio, escenas, settings;
   };
   const Case cases[] = {
-      {"play", {names::kBotonJugar}, false, true, false},
-      {"settings from the start", {names::kBotonAjustes}, false, false, true},
-      {"settings from the map choice", {names::kBotonJugar, names::kBotonAjustesEscenas}, false, false, true},
-      {"settings closed", {names::kBotonAjustes, names::kBotonCerrarSettings}, false, true, false},
+      {"play", {menu_names::kBotonJugar}, false, true, false},
+      {"settings from the start", {menu_names::kBotonAjustes}, false, false, true},
+      {"settings from the map choice", {menu_names::kBotonJugar, menu_names::kBotonAjustesEscenas}, false, false, true},
+      {"settings closed", {menu_names::kBotonAjustes, menu_names::kBotonCerrarSettings}, false, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MenuRig rig;
-    ASSERT_TRUE(rig.shown(names::kInicio));
+    ASSERT_TRUE(rig.shown(menu_names::kInicio));
     for (const char* button : c.presses) rig.press(button);
-    EXPECT_EQ(rig.shown(names::kInicio), c.inicio);
-    EXPECT_EQ(rig.shown(names::kEscenas), c.escenas);
-    EXPECT_EQ(rig.shown(names::kSettings), c.settings);
-    EXPECT_FALSE(rig.shown(names::kLoading));
+    EXPECT_EQ(rig.shown(menu_names::kInicio), c.inicio);
+    EXPECT_EQ(rig.shown(menu_names::kEscenas), c.escenas);
+    EXPECT_EQ(rig.shown(menu_names::kSettings), c.settings);
+    EXPECT_FALSE(rig.shown(menu_names::kLoading));
   }
 }
 
@@ -41,16 +40,17 @@ TEST(ControlMenusInicioPanels, AMapButtonShowsOnlyItsCaptionThenLoadsItsScene) {
     const char* caption;
     int scene;
   };
-  for (Case c : {Case{names::kBotonPueblo, names::kWord3, 2}, Case{names::kBotonCuartel, names::kWord1, 3},
-                 Case{names::kBotonCloacas, names::kWord2, 4}}) {
+  for (Case c :
+       {Case{menu_names::kBotonPueblo, menu_names::kWord3, 2}, Case{menu_names::kBotonCuartel, menu_names::kWord1, 3},
+        Case{menu_names::kBotonCloacas, menu_names::kWord2, 4}}) {
     SCOPED_TRACE(c.button);
     MenuRig rig;
-    rig.press(names::kBotonJugar);
+    rig.press(menu_names::kBotonJugar);
     rig.press(c.button);
-    EXPECT_FALSE(rig.shown(names::kInicio));
-    EXPECT_FALSE(rig.shown(names::kEscenas));
-    EXPECT_TRUE(rig.shown(names::kLoading));
-    for (const char* word : {names::kWord1, names::kWord2, names::kWord3}) {
+    EXPECT_FALSE(rig.shown(menu_names::kInicio));
+    EXPECT_FALSE(rig.shown(menu_names::kEscenas));
+    EXPECT_TRUE(rig.shown(menu_names::kLoading));
+    for (const char* word : {menu_names::kWord1, menu_names::kWord2, menu_names::kWord3}) {
       EXPECT_EQ(rig.shown(word), word == c.caption) << word;
     }
     EXPECT_EQ(rig.world.loadedSceneIndex(), 1) << "the menu stays until the frame ends";

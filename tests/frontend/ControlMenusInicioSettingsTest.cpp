@@ -13,7 +13,6 @@
 namespace asedio::test {
 namespace {
 
-namespace names = menu_names;
 
 constexpr const char* kEveryKey[] = {"Volumen Sound", "Volumen Music", "Sensivility", "invertAxis",
                                      "muteAll",       "DualControl",   "ArmaEspecialUno", "ArmaEspecialDos",
@@ -29,9 +28,9 @@ TEST(ControlMenusInicioSettings, OpeningAndClosingUntouchedWritesEveryKeyAndFlip
   MenuRig rig;
   PrefsStore& prefs = rig.world.prefs();
   ASSERT_TRUE(rig.settings().GetDualControl()) << "an empty store loads dual control on";
-  rig.press(names::kBotonAjustes);
+  rig.press(menu_names::kBotonAjustes);
   for (const char* key : kEveryKey) EXPECT_FALSE(prefs.hasKey(key)) << key << " is written only on close";
-  rig.press(names::kBotonCerrarSettings);
+  rig.press(menu_names::kBotonCerrarSettings);
   for (const char* key : kEveryKey) EXPECT_TRUE(prefs.hasKey(key)) << key;
   EXPECT_EQ(prefs.getInt("DualControl", 9), 0);
   EXPECT_EQ(prefs.getInt("TypeControl", 9), 1) << "the layout an empty store loads";
@@ -48,7 +47,7 @@ TEST(ControlMenusInicioSettings, OpeningShowsTheStoredValuesOnTheControls) {
   s.SetAutoApuntado(false);
   s.SetMute(true);
   s.SetTypeControl(0);
-  rig.press(names::kBotonAjustes);
+  rig.press(menu_names::kBotonAjustes);
   ControlMenusInicio& menu = rig.menu();
   EXPECT_EQ(menu.sliderSound->value(), -30.f);
   EXPECT_EQ(menu.sliderMusic->value(), -45.f);
@@ -56,7 +55,7 @@ TEST(ControlMenusInicioSettings, OpeningShowsTheStoredValuesOnTheControls) {
   EXPECT_TRUE(menu.invertAxis->isOn());
   EXPECT_FALSE(menu.autoApuntado->isOn());
   EXPECT_EQ(menu.buttonMute->targetGraphic->sprite, menu.soundNo);
-  EXPECT_EQ(rig.layoutCaption(), names::kTextDual);
+  EXPECT_EQ(rig.layoutCaption(), menu_names::kTextDual);
   // Showing the volumes on their sliders is what hands them to the mixer.
   EXPECT_EQ(level(s, "VolumenFx"), -30.f);
   EXPECT_EQ(level(s, "VolumenMusic"), -45.f);
@@ -66,12 +65,12 @@ TEST(ControlMenusInicioSettings, ControlsChangeTheSettingsAtOnceAndTheStoreOnClo
   MenuRig rig;
   SettingGame& s = rig.settings();
   ControlMenusInicio& menu = rig.menu();
-  rig.press(names::kBotonAjustes);
+  rig.press(menu_names::kBotonAjustes);
   menu.sliderSound->setValue(-20.f);
   menu.sliderMusic->setValue(-60.f);
   menu.sliderSensivility->setValue(15.f);
-  rig.press(names::kToggleInvertAxis);
-  rig.press(names::kButtonMute);
+  rig.press(menu_names::kToggleInvertAxis);
+  rig.press(menu_names::kButtonMute);
   EXPECT_EQ(s.GetVolumenSound(), -20.f);
   EXPECT_EQ(s.GetVolumenMusic(), -60.f);
   EXPECT_EQ(s.GetSensivility(), 15.f);
@@ -83,12 +82,12 @@ TEST(ControlMenusInicioSettings, ControlsChangeTheSettingsAtOnceAndTheStoreOnClo
   EXPECT_EQ(menu.buttonMute->targetGraphic->sprite, menu.soundNo);
   EXPECT_FALSE(rig.world.prefs().hasKey("Sensivility"));
 
-  rig.press(names::kButtonMute);
+  rig.press(menu_names::kButtonMute);
   EXPECT_FALSE(s.GetMute());
   EXPECT_EQ(level(s, "VolumenMaster"), 0.f);
   EXPECT_EQ(menu.buttonMute->targetGraphic->sprite, menu.soundSi);
 
-  rig.press(names::kBotonCerrarSettings);
+  rig.press(menu_names::kBotonCerrarSettings);
   PrefsStore& prefs = rig.world.prefs();
   EXPECT_EQ(prefs.getFloat("Volumen Sound"), -20.f);
   EXPECT_EQ(prefs.getFloat("Sensivility"), 15.f);

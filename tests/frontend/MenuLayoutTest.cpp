@@ -23,13 +23,12 @@
 namespace asedio::test {
 namespace {
 
-namespace names = menu_names;
 
 // The controls a pointer would work anywhere over `area` (canvas units), by the UI's own hit test
 // on a grid of points.
 std::vector<std::string> controlsUnder(MenuRig& rig, const Rect& area) {
   UiSystem& ui = rig.world.system<UiSystem>();
-  const float scale = rig.named(names::kCanvas).getComponent<RectTransform>()->scaleFactor();
+  const float scale = rig.named(menu_names::kCanvas).getComponent<RectTransform>()->scaleFactor();
   std::vector<std::string> found;
   for (int i = 0; i <= 8; ++i) {
     for (int j = 0; j <= 4; ++j) {
@@ -70,19 +69,19 @@ void clickThroughInput(World& world, glm::vec2 at) {
 
 TEST(MenuLayout, NoMapButtonLiesWhereAControlOfTheStartOrSettingsPanelStood) {
   MenuRig rig;
-  std::vector<Rect> before = controlRects(rig, names::kInicio);  // signed out: the sign-in button
-  rig.press(names::kSingIn);
+  std::vector<Rect> before = controlRects(rig, menu_names::kInicio);  // signed out: the sign-in button
+  rig.press(menu_names::kSingIn);
   rig.world.runFrames(2);
-  ASSERT_TRUE(rig.shown(names::kLogros));
-  for (const Rect& r : controlRects(rig, names::kInicio)) before.push_back(r);  // signed in: three more
-  rig.press(names::kBotonAjustes);
-  ASSERT_TRUE(rig.shown(names::kSettings));
-  for (const Rect& r : controlRects(rig, names::kSettings)) before.push_back(r);
+  ASSERT_TRUE(rig.shown(menu_names::kLogros));
+  for (const Rect& r : controlRects(rig, menu_names::kInicio)) before.push_back(r);  // signed in: three more
+  rig.press(menu_names::kBotonAjustes);
+  ASSERT_TRUE(rig.shown(menu_names::kSettings));
+  for (const Rect& r : controlRects(rig, menu_names::kSettings)) before.push_back(r);
   ASSERT_GE(before.size(), 16u);
 
-  rig.press(names::kBotonCerrarSettings);
-  ASSERT_TRUE(rig.shown(names::kEscenas));
-  for (const char* map : {names::kBotonPueblo, names::kBotonCuartel, names::kBotonCloacas}) {
+  rig.press(menu_names::kBotonCerrarSettings);
+  ASSERT_TRUE(rig.shown(menu_names::kEscenas));
+  for (const char* map : {menu_names::kBotonPueblo, menu_names::kBotonCuartel, menu_names::kBotonCloacas}) {
     SCOPED_TRACE(map);
     const Rect mapRect = canvasRect(rig.named(map));
     for (const Rect& r : before) EXPECT_FALSE(overlaps(mapRect, r)) << r.x << "," << r.y;
@@ -91,19 +90,19 @@ TEST(MenuLayout, NoMapButtonLiesWhereAControlOfTheStartOrSettingsPanelStood) {
 
 TEST(MenuLayout, AClickWhereJugarStoodAfterTheSettingsStartsNoMapAndADeliberateOneDoes) {
   MenuRig rig;
-  const glm::vec2 jugar = centreOnScreen(rig.named(names::kBotonJugar));
-  clickThroughInput(rig.world, centreOnScreen(rig.named(names::kBotonAjustes)));
-  ASSERT_TRUE(rig.shown(names::kSettings));
-  clickThroughInput(rig.world, centreOnScreen(rig.named(names::kBotonCerrarSettings)));
-  ASSERT_TRUE(rig.shown(names::kEscenas));
+  const glm::vec2 jugar = centreOnScreen(rig.named(menu_names::kBotonJugar));
+  clickThroughInput(rig.world, centreOnScreen(rig.named(menu_names::kBotonAjustes)));
+  ASSERT_TRUE(rig.shown(menu_names::kSettings));
+  clickThroughInput(rig.world, centreOnScreen(rig.named(menu_names::kBotonCerrarSettings)));
+  ASSERT_TRUE(rig.shown(menu_names::kEscenas));
 
   clickThroughInput(rig.world, jugar);
   rig.world.runFrames(3);
   EXPECT_EQ(rig.world.loadedSceneIndex(), 1) << "no map starts";
-  EXPECT_TRUE(rig.shown(names::kEscenas));
-  EXPECT_FALSE(rig.shown(names::kLoading));
+  EXPECT_TRUE(rig.shown(menu_names::kEscenas));
+  EXPECT_FALSE(rig.shown(menu_names::kLoading));
 
-  clickThroughInput(rig.world, centreOnScreen(rig.named(names::kBotonCuartel)));
+  clickThroughInput(rig.world, centreOnScreen(rig.named(menu_names::kBotonCuartel)));
   rig.world.step();
   EXPECT_EQ(rig.world.loadedSceneIndex(), ControlMenusInicio::kEscenaCuartel);
 }
@@ -114,10 +113,10 @@ TEST(MenuLayout, OnePressThatSwitchesPanelsActsOnlyOnTheControlItWentDownOn) {
   for (bool sameFrame : {true, false}) {
     SCOPED_TRACE(sameFrame ? "pressed and released in one frame" : "released a frame later");
     MenuRig rig;
-    rig.press(names::kBotonAjustes);
-    const glm::vec2 at = centreOnScreen(rig.named(names::kBotonCerrarSettings));
+    rig.press(menu_names::kBotonAjustes);
+    const glm::vec2 at = centreOnScreen(rig.named(menu_names::kBotonCerrarSettings));
     int escenasShown = 0;
-    rig.named(names::kBotonCerrarSettings).getComponent<Button>()->onClick.addListener([&] { ++escenasShown; });
+    rig.named(menu_names::kBotonCerrarSettings).getComponent<Button>()->onClick.addListener([&] { ++escenasShown; });
     Input& input = rig.world.input();
     input.setPointer(at, false);
     rig.world.step();
@@ -126,7 +125,7 @@ TEST(MenuLayout, OnePressThatSwitchesPanelsActsOnlyOnTheControlItWentDownOn) {
     input.setPointer(at, false);
     rig.world.runFrames(3);
     EXPECT_EQ(escenasShown, 1);
-    EXPECT_TRUE(rig.shown(names::kEscenas));
+    EXPECT_TRUE(rig.shown(menu_names::kEscenas));
     EXPECT_EQ(rig.world.loadedSceneIndex(), 1);
   }
 }
@@ -138,14 +137,14 @@ TEST(MenuLayout, EveryPanelSwitchLeavesNoControlUnderThePointer) {
     const char* opens;
   };
   const Case cases[] = {
-      {{}, names::kBotonJugar, names::kEscenas},
-      {{}, names::kBotonAjustes, names::kSettings},
-      {{names::kBotonAjustes}, names::kBotonCerrarSettings, names::kEscenas},
-      {{names::kBotonJugar}, names::kBotonAjustesEscenas, names::kSettings},
-      {{}, names::kBotonInfo, names::kHudMensaje},
-      {{names::kBotonInfo}, names::kBotonCerrarMensaje, names::kInicio},
-      {{}, names::kBotonSalir, names::kHudSalir},
-      {{names::kBotonSalir}, names::kBotonSalirNo, names::kInicio},
+      {{}, menu_names::kBotonJugar, menu_names::kEscenas},
+      {{}, menu_names::kBotonAjustes, menu_names::kSettings},
+      {{menu_names::kBotonAjustes}, menu_names::kBotonCerrarSettings, menu_names::kEscenas},
+      {{menu_names::kBotonJugar}, menu_names::kBotonAjustesEscenas, menu_names::kSettings},
+      {{}, menu_names::kBotonInfo, menu_names::kHudMensaje},
+      {{menu_names::kBotonInfo}, menu_names::kBotonCerrarMensaje, menu_names::kInicio},
+      {{}, menu_names::kBotonSalir, menu_names::kHudSalir},
+      {{menu_names::kBotonSalir}, menu_names::kBotonSalirNo, menu_names::kInicio},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.press);
@@ -166,29 +165,29 @@ TEST(MenuLayout, NoPanelHasWordsRunningIntoEachOtherOrIntoItsControls) {
     ASSERT_TRUE(rig.shown(root));
     EXPECT_EQ(layoutFaults(rig.named(root)), std::vector<std::string>{});
   };
-  expectClean("start, signed out", names::kInicio);
-  rig.press(names::kBotonInfo);
-  expectClean("help", names::kHudMensaje);
-  rig.press(names::kBotonCerrarMensaje);
-  rig.press(names::kBotonSalir);
-  expectClean("exit", names::kHudSalir);
-  rig.press(names::kBotonSalirNo);
-  rig.press(names::kSingIn);
+  expectClean("start, signed out", menu_names::kInicio);
+  rig.press(menu_names::kBotonInfo);
+  expectClean("help", menu_names::kHudMensaje);
+  rig.press(menu_names::kBotonCerrarMensaje);
+  rig.press(menu_names::kBotonSalir);
+  expectClean("exit", menu_names::kHudSalir);
+  rig.press(menu_names::kBotonSalirNo);
+  rig.press(menu_names::kSingIn);
   rig.world.runFrames(2);
-  expectClean("start, signed in", names::kInicio);
-  rig.press(names::kBotonJugar);
-  expectClean("map choice", names::kEscenas);
-  rig.press(names::kBotonAjustesEscenas);
+  expectClean("start, signed in", menu_names::kInicio);
+  rig.press(menu_names::kBotonJugar);
+  expectClean("map choice", menu_names::kEscenas);
+  rig.press(menu_names::kBotonAjustesEscenas);
   for (const char* layout : {"first layout", "second layout", "third layout"}) {
-    expectClean(layout, names::kSettings);
-    rig.press(names::kButtonControlMas);
+    expectClean(layout, menu_names::kSettings);
+    rig.press(menu_names::kButtonControlMas);
   }
 }
 
 TEST(MenuLayout, SliderKnobsStayOnTheirTracksFromMinimumToMaximum) {
   MenuRig rig;
-  rig.press(names::kBotonAjustes);
-  for (const char* name : {names::kSliderSound, names::kSliderMusic, names::kSliderSensivility}) {
+  rig.press(menu_names::kBotonAjustes);
+  for (const char* name : {menu_names::kSliderSound, menu_names::kSliderMusic, menu_names::kSliderSensivility}) {
     Slider& slider = *rig.named(name).getComponent<Slider>();
     const Rect track = canvasRect(slider.object());
     for (float at : {0.f, 0.5f, 1.f}) {
@@ -209,7 +208,8 @@ TEST(MenuLayout, DialogsStandOnAnOpaqueBoxWithTheirTitleCentred) {
     const char* opener;
     const char* dialog;
   };
-  for (Case c : {Case{names::kBotonInfo, names::kHudMensaje}, Case{names::kBotonSalir, names::kHudSalir}}) {
+  for (Case c :
+       {Case{menu_names::kBotonInfo, menu_names::kHudMensaje}, Case{menu_names::kBotonSalir, menu_names::kHudSalir}}) {
     SCOPED_TRACE(c.dialog);
     MenuRig rig;
     rig.press(c.opener);
@@ -234,10 +234,10 @@ TEST(MenuLayout, DialogsStandOnAnOpaqueBoxWithTheirTitleCentred) {
 
 TEST(MenuLayout, TheHelpNamesEveryKeyOfTheWindowBuildAndWhatTheShopSells) {
   MenuRig rig;
-  rig.press(names::kBotonInfo);
+  rig.press(menu_names::kBotonInfo);
   std::vector<std::string> lines;
   std::string all;
-  for (const SeenPart& p : seenParts(rig.named(names::kHudMensaje))) {
+  for (const SeenPart& p : seenParts(rig.named(menu_names::kHudMensaje))) {
     lines.push_back(p.what);
     all += p.what + " ";
   }
@@ -255,11 +255,11 @@ float brightness(glm::vec4 c) {
 TEST(MenuLayout, ThePointerOverAControlLightsItAndAPressDarkensIt) {
   MenuRig rig;
   UiSystem& ui = rig.world.system<UiSystem>();
-  rig.press(names::kBotonAjustes);
-  rig.press(names::kBotonCerrarSettings);
-  rig.press(names::kBotonAjustesEscenas);  // the settings, reached from the map choice
-  for (const char* name : {names::kBotonCerrarSettings, names::kSliderMusic, names::kToggleInvertAxis,
-                           names::kButtonMute, names::kButtonControlMas}) {
+  rig.press(menu_names::kBotonAjustes);
+  rig.press(menu_names::kBotonCerrarSettings);
+  rig.press(menu_names::kBotonAjustesEscenas);  // the settings, reached from the map choice
+  for (const char* name : {menu_names::kBotonCerrarSettings, menu_names::kSliderMusic, menu_names::kToggleInvertAxis,
+                           menu_names::kButtonMute, menu_names::kButtonControlMas}) {
     SCOPED_TRACE(name);
     const SceneObject& control = rig.named(name);
     const Image& image = *control.getComponent<Selectable>()->targetGraphic;

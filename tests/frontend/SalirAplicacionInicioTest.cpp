@@ -12,25 +12,24 @@
 namespace asedio::test {
 namespace {
 
-namespace names = menu_names;
 
 TEST(SalirAplicacionInicio, TheBackKeyShowsTheExitPanelWhoseButtonsHideItOrQuit) {
   MenuRig rig;
-  ASSERT_FALSE(rig.shown(names::kHudSalir));
+  ASSERT_FALSE(rig.shown(menu_names::kHudSalir));
   for (int press = 0; press < 2; ++press) {
     rig.world.input().pressKey(Key::Back);
     rig.world.step();
     rig.world.input().releaseKey(Key::Back);
     rig.world.step();
-    EXPECT_TRUE(rig.shown(names::kHudSalir)) << "press " << press;
+    EXPECT_TRUE(rig.shown(menu_names::kHudSalir)) << "press " << press;
   }
-  rig.press(names::kBotonSalirNo);
-  EXPECT_FALSE(rig.shown(names::kHudSalir));
+  rig.press(menu_names::kBotonSalirNo);
+  EXPECT_FALSE(rig.shown(menu_names::kHudSalir));
   EXPECT_FALSE(rig.world.quitRequested());
 
-  rig.press(names::kBotonSalir);
-  ASSERT_TRUE(rig.shown(names::kHudSalir));
-  rig.press(names::kBotonSalirSi);
+  rig.press(menu_names::kBotonSalir);
+  ASSERT_TRUE(rig.shown(menu_names::kHudSalir));
+  rig.press(menu_names::kBotonSalirSi);
   EXPECT_TRUE(rig.world.quitRequested());
 }
 
@@ -55,11 +54,11 @@ TEST(SalirAplicacionInicio, QuittingSavesTheSettingsOnlyThroughAMatchHub) {
 
 TEST(SalirAplicacionInicio, TheMessagePanelOpensAndCloses) {
   MenuRig rig;
-  ASSERT_FALSE(rig.shown(names::kHudMensaje));
-  rig.press(names::kBotonInfo);
-  EXPECT_TRUE(rig.shown(names::kHudMensaje));
-  rig.press(names::kBotonCerrarMensaje);
-  EXPECT_FALSE(rig.shown(names::kHudMensaje));
+  ASSERT_FALSE(rig.shown(menu_names::kHudMensaje));
+  rig.press(menu_names::kBotonInfo);
+  EXPECT_TRUE(rig.shown(menu_names::kHudMensaje));
+  rig.press(menu_names::kBotonCerrarMensaje);
+  EXPECT_FALSE(rig.shown(menu_names::kHudMensaje));
 }
 
 }  // namespace

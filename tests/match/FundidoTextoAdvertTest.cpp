@@ -13,13 +13,11 @@
 #include "platform/providers/Providers.h"
 #include "platform/ui/Text.h"
 #include "services/AdsAdmob.h"
+#include "match/FundidoTiming.h"
 
 namespace asedio::test {
 namespace {
 
-constexpr float kV = 0.5f;            // velocidad: 30 frames of the 1/60 s step
-constexpr int kFadeFrames = 10 * 30;  // ten opacities
-constexpr int kHoldFrames = 120;      // the black screen's 2 seconds
 constexpr int kMatchScene = 2;
 
 // A world whose ads object (kept across loads) sits on a scripted SDK, and whose scene 2 is a

@@ -9,13 +9,10 @@
 #include "platform/providers/Providers.h"
 #include "platform/ui/Text.h"
 #include "services/AdsAdmob.h"
+#include "match/FundidoTiming.h"
 
 namespace asedio::test {
 namespace {
-
-constexpr float kV = 0.5f;             // velocidad: 30 frames of the 1/60 s test step
-constexpr int kFadeFrames = 10 * 30;   // ten opacities, v each
-constexpr int kHoldFrames = 120;       // the 2-second hold
 
 struct BannerScene {
   MatchTestWorld match;

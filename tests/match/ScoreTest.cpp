@@ -22,7 +22,6 @@
 namespace asedio::test {
 namespace {
 
-namespace names = results_names;
 
 constexpr const char* kLeaderboard = "CgkI8sKm4ZgREAIQAQ";
 
@@ -108,15 +107,16 @@ class ResultsMatch {
   std::vector<double> menuLoads;
 };
 
-constexpr const char* kLaterRows[] = {names::kRowDeads, names::kRowMoney, names::kRowWaves, names::kRowTotal};
+constexpr const char* kLaterRows[] = {results_names::kRowDeads, results_names::kRowMoney, results_names::kRowWaves,
+                                      results_names::kRowTotal};
 
 TEST(Score, RevealsOneRowEveryIntervalThenSavesAndLoadsTheMenu) {
   ResultsMatch m;
   EXPECT_FALSE(m.results->GetActive());
   m.open();
   ASSERT_TRUE(m.results->GetActive());
-  EXPECT_TRUE(m.rowShown(names::kRowScore));
-  EXPECT_EQ(m.label(names::kOutScore), "1200");
+  EXPECT_TRUE(m.rowShown(results_names::kRowScore));
+  EXPECT_EQ(m.label(results_names::kOutScore), "1200");
   EXPECT_EQ(m.sounds(), 1);
   for (const char* row : kLaterRows) EXPECT_FALSE(m.rowShown(row)) << row;
 
@@ -161,21 +161,21 @@ TEST(Score, TheGameOverFadeOutOpensThePanelAndStartsTheReveal) {
   EXPECT_FALSE(m.results->GetActive());
   m.match.world.runSeconds(0.3f);
   ASSERT_TRUE(m.results->GetActive());
-  EXPECT_TRUE(m.rowShown(names::kRowScore));
-  EXPECT_EQ(m.label(names::kOutScore), "1200");
+  EXPECT_TRUE(m.rowShown(results_names::kRowScore));
+  EXPECT_EQ(m.label(results_names::kOutScore), "1200");
   m.match.world.runSeconds(1.6f);
-  EXPECT_TRUE(m.rowShown(names::kRowDeads));
+  EXPECT_TRUE(m.rowShown(results_names::kRowDeads));
 }
 
 TEST(Score, LabelsShowTheHubCountersAndTheirSum) {
   ResultsMatch m;
   m.open();
   m.match.world.runSeconds(6.5f);
-  EXPECT_EQ(m.label(names::kOutScore), "1200");
-  EXPECT_EQ(m.label(names::kOutDeads), "15");
-  EXPECT_EQ(m.label(names::kOutMoney), "340");
-  EXPECT_EQ(m.label(names::kOutWaves), "4");
-  EXPECT_EQ(m.label(names::kOutTotal), "1559");
+  EXPECT_EQ(m.label(results_names::kOutScore), "1200");
+  EXPECT_EQ(m.label(results_names::kOutDeads), "15");
+  EXPECT_EQ(m.label(results_names::kOutMoney), "340");
+  EXPECT_EQ(m.label(results_names::kOutWaves), "4");
+  EXPECT_EQ(m.label(results_names::kOutTotal), "1559");
 }
 
 TEST(Score, SkipShowsEverythingSubmitsAgainAndLoadsTheMenuOnceWithoutSaving) {
@@ -199,7 +199,7 @@ TEST(Score, SkipShowsEverythingSubmitsAgainAndLoadsTheMenuOnceWithoutSaving) {
       m.results->FinalizaMuestraScore();
       EXPECT_EQ(m.sounds(), soundsBefore);  // the skip is silent
       for (const char* row : kLaterRows) EXPECT_TRUE(m.rowShown(row)) << row;
-      EXPECT_EQ(m.label(names::kOutTotal), "1559");
+      EXPECT_EQ(m.label(results_names::kOutTotal), "1559");
     }
     EXPECT_EQ(m.submitted(), c.submissions);
     m.match.world.runSeconds(12.f);
@@ -223,9 +223,9 @@ TEST(Score, StandsStillWhileTheTimeScaleIsZero) {
   // Resumed, the interval goes on from where it stood: the kills row 0.75 s later.
   m.match.world.time().setTimeScale(1.f);
   m.match.world.runSeconds(0.7f);
-  EXPECT_FALSE(m.rowShown(names::kRowDeads));
+  EXPECT_FALSE(m.rowShown(results_names::kRowDeads));
   m.match.world.runSeconds(0.15f);
-  EXPECT_TRUE(m.rowShown(names::kRowDeads));
+  EXPECT_TRUE(m.rowShown(results_names::kRowDeads));
 }
 
 TEST(Score, AfterASkipThePauseMenuHoldsBackTheReturnToTheMenu) {
@@ -260,7 +260,7 @@ TEST(Score, TotalWrapsAsA32BitSumInsteadOfOverflowing) {
     ResultsMatch m(c.counters);
     m.open();
     m.results->FinalizaMuestraScore();
-    EXPECT_EQ(m.label(names::kOutTotal), std::to_string(c.total));
+    EXPECT_EQ(m.label(results_names::kOutTotal), std::to_string(c.total));
     EXPECT_EQ(m.submitted(), (std::vector<std::int64_t>{c.total}));
   }
 }
@@ -270,7 +270,7 @@ TEST(Score, WithoutAServicesClientTheTotalIsShownAndTheMenuStillLoads) {
   ASSERT_FALSE(SocialGooglePlay::instanceSocialGooglePlay);
   m.open();
   m.match.world.runSeconds(6.5f);
-  EXPECT_EQ(m.label(names::kOutTotal), "1559");
+  EXPECT_EQ(m.label(results_names::kOutTotal), "1559");
   m.match.world.runSeconds(6.f);
   EXPECT_EQ(m.menuLoads.size(), 1u);
   EXPECT_TRUE(m.saved());

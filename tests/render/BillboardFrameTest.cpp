@@ -16,16 +16,16 @@
 namespace asedio::test {
 namespace {
 
-struct Case {
+struct BillboardCase {
   const char* clip;  // nullptr: nothing plays
   float time;        // seconds into the clip
   glm::vec4 rect;    // in the front-right view cell (0.25, 0.5) of size (0.25, 0.5)
 };
 
-class BillboardFrame : public ::testing::TestWithParam<Case> {};
+class BillboardFrame : public ::testing::TestWithParam<BillboardCase> {};
 
 TEST_P(BillboardFrame, NarrowsTheViewCellToTheFrameOfThePlayingClip) {
-  const Case& c = GetParam();
+  const BillboardCase& c = GetParam();
   World world;
   EffectTemplates effects = makeEffectTemplates(world);
   SceneObject& zombie = world.instantiate(makeZombieTemplate(world, zombiNormalLook(), effects));
@@ -53,15 +53,15 @@ constexpr float kW = 0.25f / 4.f, kH = 0.5f / 4.f;
 
 INSTANTIATE_TEST_SUITE_P(
     Clips, BillboardFrame,
-    ::testing::Values(Case{nullptr, 0.f, {0.25f, 0.5f + 3 * kH, kW, kH}},
+    ::testing::Values(BillboardCase{nullptr, 0.f, {0.25f, 0.5f + 3 * kH, kW, kH}},
                       // The walk lasts 1 s: half way through is its third frame.
-                      Case{"andar", 0.5f, {0.25f + 2 * kW, 0.5f + 3 * kH, kW, kH}},
+                      BillboardCase{"andar", 0.5f, {0.25f + 2 * kW, 0.5f + 3 * kH, kW, kH}},
                       // Dying lasts 1.2 s and stays on its last frame at the end.
-                      Case{"morir", 1.2f, {0.25f + 3 * kW, 0.5f + 1 * kH, kW, kH}},
+                      BillboardCase{"morir", 1.2f, {0.25f + 3 * kW, 0.5f + 1 * kH, kW, kH}},
                       // Coming out lasts 1.5 s; it starts on its first frame.
-                      Case{"salir", 0.f, {0.25f, 0.5f, kW, kH}},
-                      Case{"saltar", 0.4f, {0.25f + kW, 0.5f + 2 * kH, kW, kH}}),
-    [](const ::testing::TestParamInfo<Case>& info) {
+                      BillboardCase{"salir", 0.f, {0.25f, 0.5f, kW, kH}},
+                      BillboardCase{"saltar", 0.4f, {0.25f + kW, 0.5f + 2 * kH, kW, kH}}),
+    [](const ::testing::TestParamInfo<BillboardCase>& info) {
       return std::string(info.param.clip ? info.param.clip : "nothing") + "_" + std::to_string(info.index);
     });
 

@@ -17,20 +17,13 @@
 #include "services/GamesServicesConfig.h"
 #include "services/ScoreVarnholt.h"
 #include "services/SocialGooglePlay.h"
+#include "support/ProviderWorlds.h"
 
 namespace asedio::test {
 namespace {
 
-WorldConfig worldConfig(bool headless, const std::filesystem::path& dataDir = {}) {
-  WorldConfig config;
-  config.headless = headless;
-  config.dataDir = dataDir;
-  return config;
-}
-
 namespace fs = std::filesystem;
 
-constexpr std::time_t kChristmasEve = 1797989400;  // 2026-12-23 01:30:00 UTC
 constexpr std::time_t kDay = 24 * 3600;
 const std::string kResults = GamesServicesConfig::leaderboardResults;
 

@@ -10,16 +10,12 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "player/ManagerWepaons.h"
+#include "support/ScreenPoints.h"
 
 namespace asedio::test {
 namespace {
 
 constexpr int kScene = 2;
-
-glm::vec2 centre(const SceneObject& o) {
-  const RectTransform* rt = o.getComponent<RectTransform>();
-  return rt->worldRect().center() * rt->scaleFactor();
-}
 
 // The match scene with the shop; once the match scene builds the shop itself it is not built twice.
 void registerShopMatch(World& world) {

@@ -9,6 +9,7 @@
 
 #include "support/ScriptedRewardedVideos.h"
 #include "support/RecordingAnalytics.h"
+#include "support/ScreenPoints.h"
 #include "content/GameLayers.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
@@ -111,11 +112,7 @@ struct ShopWorld {
     return b.interactable;
   }
 
-  // The middle of an element, in screen pixels.
-  static glm::vec2 centre(const SceneObject& o) {
-    const RectTransform* rt = o.getComponent<RectTransform>();
-    return rt->worldRect().center() * rt->scaleFactor();
-  }
+  static glm::vec2 centre(const SceneObject& o) { return test::centre(o); }
   SceneObject* click(const SceneObject& o) { return ui().click(centre(o)); }
 
   void hold(const std::shared_ptr<Weapons>& principal, const std::shared_ptr<Weapons>& secundaria) {

@@ -11,6 +11,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "assets/art/Angles.h"
 #include "assets/art/Noise.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Painters.h"
@@ -19,8 +20,7 @@ namespace asedio {
 
 namespace {
 
-constexpr int kSize = 512;
-constexpr float kPi = 3.14159265f;
+constexpr int kEdgeSize = 512;
 // Canvas units, as the overlay lays the picture out; the screen's middle to its corner is 734.
 constexpr float kPictureRadius = 850.f;
 constexpr float kClearRadius = 330.f;
@@ -32,8 +32,8 @@ float smooth(float lo, float hi, float v) {
 }
 
 Picture bloodRing(std::uint32_t seed) {
-  PaintCanvas canvas(kSize, kSize);
-  const float half = static_cast<float>(kSize) * 0.5f;
+  PaintCanvas canvas(kEdgeSize, kEdgeSize);
+  const float half = static_cast<float>(kEdgeSize) * 0.5f;
   const float clear = kClearRadius / kPictureRadius, solid = kSolidRadius / kPictureRadius;
   const Colour dark = rgb(0.3f, 0.f, 0.01f), fresh = rgb(0.62f, 0.02f, 0.02f);
   canvas.shade([&](int x, int y, Colour) {

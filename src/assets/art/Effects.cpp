@@ -5,6 +5,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "assets/art/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Noise.h"
 #include "assets/art/Painters.h"
@@ -13,11 +14,10 @@ namespace asedio {
 
 namespace {
 
-constexpr int kSize = 64;
-constexpr float kPi = 3.14159265f;
+constexpr int kEffectSize = 64;
 
 Picture coin() {
-  PaintCanvas canvas(kSize, kSize, rgb(0.75f, 0.7f, 0.55f));
+  PaintCanvas canvas(kEffectSize, kEffectSize, rgb(0.75f, 0.7f, 0.55f));
   const glm::vec2 c(32.f, 32.f);
   canvas.disc(c, 30.f, rgb(0.8f, 0.75f, 0.55f));
   canvas.disc(c, 26.f, rgb(1.f, 0.97f, 0.85f));
@@ -36,7 +36,7 @@ Picture coin() {
 }
 
 Picture fireball() {
-  PaintCanvas canvas(kSize, kSize);
+  PaintCanvas canvas(kEffectSize, kEffectSize);
   canvas.shade([](int x, int y, Colour) {
     const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
     const float n = tiledFbm(fx / 8.f, fy / 8.f, 8, 4, 7u);
@@ -49,7 +49,7 @@ Picture fireball() {
 
 // A soft round sprite: alpha falls off from the middle, broken up by noise.
 Picture puff(Colour colour, float roughness, std::uint32_t seed) {
-  PaintCanvas canvas(kSize, kSize);
+  PaintCanvas canvas(kEffectSize, kEffectSize);
   canvas.shade([&](int x, int y, Colour) {
     const float dx = (static_cast<float>(x) + 0.5f - 32.f) / 32.f, dy = (static_cast<float>(y) + 0.5f - 32.f) / 32.f;
     const float r = std::sqrt(dx * dx + dy * dy);
@@ -61,7 +61,7 @@ Picture puff(Colour colour, float roughness, std::uint32_t seed) {
 }
 
 Picture burst() {
-  PaintCanvas canvas(kSize, kSize);
+  PaintCanvas canvas(kEffectSize, kEffectSize);
   const glm::vec2 c(32.f, 32.f);
   canvas.disc(c, 26.f, rgb(1.f, 0.6f, 0.15f, 0.35f));
   for (int i = 0; i < 12; ++i) {
@@ -76,7 +76,7 @@ Picture burst() {
 }
 
 Picture crosshair() {
-  PaintCanvas canvas(kSize, kSize);
+  PaintCanvas canvas(kEffectSize, kEffectSize);
   const glm::vec2 c(32.f, 32.f);
   const Colour white = rgb(1.f, 1.f, 1.f, 0.9f), shadow = rgb(0.f, 0.f, 0.f, 0.6f);
   for (const Colour& col : {shadow, white}) {

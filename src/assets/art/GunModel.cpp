@@ -8,11 +8,12 @@
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
+#include "assets/art/Angles.h"
+
 namespace asedio {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr float kNear = 0.05f;
 
 const glm::vec3 kLight = glm::normalize(glm::vec3(0.45f, 0.8f, -0.4f));

@@ -7,21 +7,21 @@ namespace asedio {
 
 namespace {
 
-constexpr int kWidth = 128;
+constexpr int kBarWidth = 128;
 constexpr int kRow = 16;
 constexpr int kSegments = 10;
 
 Picture healthBar() {
-  PaintCanvas canvas(kWidth, kRow * (kSegments + 1));
+  PaintCanvas canvas(kBarWidth, kRow * (kSegments + 1));
   for (int lit = 0; lit <= kSegments; ++lit) {
     const float y0 = static_cast<float>(lit * kRow);
-    canvas.setClip({0, lit * kRow, kWidth, (lit + 1) * kRow});
+    canvas.setClip({0, lit * kRow, kBarWidth, (lit + 1) * kRow});
     // A dark rounded frame, one pixel in from the row's edges so rows never bleed into each other.
-    canvas.roundedRect({1.f, y0 + 1.f}, {kWidth - 1.f, y0 + kRow - 1.f}, 4.f, rgb(0.05f, 0.05f, 0.05f, 0.85f));
+    canvas.roundedRect({1.f, y0 + 1.f}, {kBarWidth - 1.f, y0 + kRow - 1.f}, 4.f, rgb(0.05f, 0.05f, 0.05f, 0.85f));
     // Lit segments go from red when almost empty to green when full.
     const Colour colour = mixColour(rgb(0.9f, 0.12f, 0.08f), rgb(0.25f, 0.85f, 0.2f),
                                     static_cast<float>(lit) / static_cast<float>(kSegments));
-    const float seg = (kWidth - 6.f) / static_cast<float>(kSegments);
+    const float seg = (kBarWidth - 6.f) / static_cast<float>(kSegments);
     for (int s = 0; s < kSegments; ++s) {
       const float x0 = 3.f + seg * static_cast<float>(s);
       const bool on = s < lit;

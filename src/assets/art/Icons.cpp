@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/art/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Noise.h"
 #include "assets/art/Painters.h"
@@ -12,7 +13,6 @@ namespace asedio {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Colour kWhite = rgb(1.f, 1.f, 1.f);
 const Colour kShadow = rgb(0.f, 0.f, 0.f, 0.55f);
 

@@ -5,6 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "assets/art/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Painters.h"
 #include "assets/art/WeaponModels.h"
@@ -13,9 +14,8 @@ namespace asedio {
 
 namespace {
 
-constexpr int kWidth = 256;
-constexpr int kHeight = 160;
-constexpr float kPi = 3.14159265f;
+constexpr int kPrizeWidth = 256;
+constexpr int kPrizeHeight = 160;
 
 // The weapon seen from its right side, turned a little towards the eye and fitted to the picture.
 void drawSideView(PaintCanvas& canvas, const std::string& weapon) {
@@ -26,8 +26,8 @@ void drawSideView(PaintCanvas& canvas, const std::string& weapon) {
   for (const Solid& s : transformed(model, turn))
     for (const Solid::Face& f : s.faces)
       for (const glm::vec3& p : f.points) lo = glm::min(lo, p), hi = glm::max(hi, p);
-  GunCell cell{{8, 8, kWidth - 8, kHeight - 8}};
-  cell.aspect = static_cast<float>(kWidth - 16) / static_cast<float>(kHeight - 16);
+  GunCell cell{{8, 8, kPrizeWidth - 8, kPrizeHeight - 8}};
+  cell.aspect = static_cast<float>(kPrizeWidth - 16) / static_cast<float>(kPrizeHeight - 16);
   cell.centreY = 0.5f;
   // Far enough for the longer of its length and height to fill four fifths of the picture.
   const float span = std::max((hi.x - lo.x) / cell.aspect, hi.y - lo.y);
@@ -39,16 +39,17 @@ void drawSideView(PaintCanvas& canvas, const std::string& weapon) {
 }
 
 Picture raffleCard(const std::string& weapon, Colour tint) {
-  PaintCanvas c(kWidth, kHeight);
-  c.roundedRect({2.f, 2.f}, {kWidth - 2.f, kHeight - 2.f}, 14.f, rgb(0.9f, 0.8f, 0.45f));
-  c.roundedRect({6.f, 6.f}, {kWidth - 6.f, kHeight - 6.f}, 11.f, mixColour(rgb(0.12f, 0.1f, 0.14f), tint, 0.35f));
+  PaintCanvas c(kPrizeWidth, kPrizeHeight);
+  c.roundedRect({2.f, 2.f}, {kPrizeWidth - 2.f, kPrizeHeight - 2.f}, 14.f, rgb(0.9f, 0.8f, 0.45f));
+  c.roundedRect({6.f, 6.f}, {kPrizeWidth - 6.f, kPrizeHeight - 6.f}, 11.f,
+                mixColour(rgb(0.12f, 0.1f, 0.14f), tint, 0.35f));
   drawSideView(c, weapon);
   return c.toPicture();
 }
 
 Picture prize(const std::string& weapon) {
-  PaintCanvas c(kWidth, kHeight);
-  const glm::vec2 centre(kWidth * 0.5f, kHeight * 0.5f);
+  PaintCanvas c(kPrizeWidth, kPrizeHeight);
+  const glm::vec2 centre(kPrizeWidth * 0.5f, kPrizeHeight * 0.5f);
   // Rays of gold light behind the prize, fading out to the edges.
   for (int i = 0; i < 16; ++i) {
     const float a = 2.f * kPi * static_cast<float>(i) / 16.f;

@@ -12,6 +12,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "assets/art/Angles.h"
 #include "assets/art/GunModel.h"
 #include "assets/art/Painters.h"
 #include "assets/art/WeaponModels.h"
@@ -20,7 +21,6 @@ namespace asedio {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 constexpr int kRowHeight = 96;
 constexpr int kFireCellWidth = 144;
 
@@ -33,7 +33,7 @@ const Colour kSkin = rgb(0.86f, 0.66f, 0.5f);
 const Colour kSleeve = rgb(0.3f, 0.34f, 0.22f);
 
 // How a frame poses the weapon.
-struct Pose {
+struct WeaponPose {
   float kick = 0.f;    // 0 at rest, 1 at the height of the recoil
   float flash = 0.f;   // muzzle flash size, 0 none
   float spin = 0.f;    // radians the minigun's barrels have turned
@@ -41,7 +41,7 @@ struct Pose {
   bool hands = true;   // false: the weapon alone, as the shop's pictures show it
 };
 
-using Builder = Model (*)(const Pose&);
+using Builder = Model (*)(const WeaponPose&);
 
 struct Arma {
   const char* name;
@@ -55,7 +55,7 @@ struct Arma {
 };
 
 // The hand on the grip and the arm running off the bottom of the screen.
-void addGripHand(const Pose& p, Model& m, glm::vec3 grip) {
+void addGripHand(const WeaponPose& p, Model& m, glm::vec3 grip) {
   if (!p.hands) return;
   m.push_back(cylinder(grip + glm::vec3(0.01f, -0.06f, -0.03f), grip + glm::vec3(0.09f, -0.32f, -0.28f), 0.04f, kSleeve));
   // The fingers wrap the front of the grip as a row of knuckles; the palm and thumb close it behind.
@@ -68,14 +68,14 @@ void addGripHand(const Pose& p, Model& m, glm::vec3 grip) {
 }
 
 // The other hand under the fore-end, its arm coming in from the lower left.
-void addSupportHand(const Pose& p, Model& m, glm::vec3 at, float reach = 1.f) {
+void addSupportHand(const WeaponPose& p, Model& m, glm::vec3 at, float reach = 1.f) {
   if (!p.hands) return;
   m.push_back(cylinder(at + glm::vec3(-0.01f, -0.03f, -0.02f), at + glm::vec3(-0.2f, -0.3f, -0.3f) * reach, 0.04f, kSleeve));
   m.push_back(box(at + glm::vec3(-0.026f, -0.045f, -0.035f), at + glm::vec3(0.026f, 0.f, 0.045f), kSkin));
   m.push_back(cylinder(at + glm::vec3(-0.026f, -0.01f, 0.045f), at + glm::vec3(0.026f, -0.01f, 0.045f), 0.01f, kSkin, 8));
 }
 
-Model colt(const Pose& p) {
+Model colt(const WeaponPose& p) {
   Model m;
   const float slide = -0.03f * p.kick;  // the slide runs back as it fires
   m.push_back(box({-0.012f, -0.012f, -0.01f}, {0.012f, 0.0f, 0.16f}, kBlued));
@@ -88,7 +88,7 @@ Model colt(const Pose& p) {
   return m;
 }
 
-Model gun(const Pose& p) {
+Model gun(const WeaponPose& p) {
   // A modern polymer pistol: tan frame, black slide.
   Model m;
   const float slide = -0.03f * p.kick;
@@ -102,7 +102,7 @@ Model gun(const Pose& p) {
   return m;
 }
 
-Model garand(const Pose& p) {
+Model garand(const WeaponPose& p) {
   Model m;
   m.push_back(box({-0.022f, -0.06f, -0.3f}, {0.022f, 0.0f, 0.05f}, kWood));
   m.push_back(box({-0.02f, -0.035f, 0.05f}, {0.02f, 0.02f, 0.48f}, kWood));
@@ -127,7 +127,7 @@ Model garand(const Pose& p) {
   return m;
 }
 
-Model sten(const Pose& p) {
+Model sten(const WeaponPose& p) {
   Model m;
   const float bolt = -0.03f * p.kick;
   m.push_back(cylinder({0.f, 0.f, -0.08f}, {0.f, 0.f, 0.3f}, 0.02f, kBlued, 12));
@@ -141,7 +141,7 @@ Model sten(const Pose& p) {
   return m;
 }
 
-Model thonpson(const Pose& p) {
+Model thonpson(const WeaponPose& p) {
   Model m;
   const float bolt = -0.02f * p.kick;
   m.push_back(box({-0.022f, -0.06f, -0.3f}, {0.022f, 0.0f, 0.0f}, kWood));
@@ -161,7 +161,7 @@ Model thonpson(const Pose& p) {
   return m;
 }
 
-Model browning(const Pose& p) {
+Model browning(const WeaponPose& p) {
   Model m;
   const float bolt = -0.025f * p.kick;
   m.push_back(box({-0.023f, -0.065f, -0.32f}, {0.023f, 0.0f, 0.0f}, kWood));
@@ -179,7 +179,7 @@ Model browning(const Pose& p) {
   return m;
 }
 
-Model gunB(const Pose& p) {
+Model gunB(const WeaponPose& p) {
   // A heavy break-action gun: it opens after every shot for a new shell.
   Model m;
   m.push_back(box({-0.026f, -0.07f, -0.3f}, {0.026f, 0.0f, 0.02f}, kDarkWood));
@@ -213,7 +213,7 @@ Model gunB(const Pose& p) {
   return m;
 }
 
-Model miniGun(const Pose& p) {
+Model miniGun(const WeaponPose& p) {
   Model m;
   m.push_back(cylinder({0.f, 0.f, -0.14f}, {0.f, 0.f, 0.12f}, 0.065f, kBlued, 16));
   for (int i = 0; i < 6; ++i) {
@@ -231,7 +231,7 @@ Model miniGun(const Pose& p) {
   return m;
 }
 
-Model laser(const Pose& p) {
+Model laser(const WeaponPose& p) {
   Model m;
   const Colour shell = rgb(0.68f, 0.7f, 0.74f);
   const Colour glow = rgb(0.35f, 0.95f, 1.f);
@@ -266,8 +266,8 @@ const Arma kArmas[] = {
 };
 
 // Rest on the first and last frames; the kick and the flash peak on frame 1 and die away.
-Pose firingPose(int frame, int count, bool spins) {
-  Pose p;
+WeaponPose firingPose(int frame, int count, bool spins) {
+  WeaponPose p;
   if (spins) p.spin = 2.f * kPi / 6.f * static_cast<float>(frame) / static_cast<float>(count);
   if (frame == 0 || frame == count - 1) return p;
   const float fade = static_cast<float>(frame - 1) / static_cast<float>(std::max(1, count - 2));
@@ -276,7 +276,7 @@ Pose firingPose(int frame, int count, bool spins) {
   return p;
 }
 
-glm::mat4 placement(const Arma& a, const Pose& p) {
+glm::mat4 placement(const Arma& a, const WeaponPose& p) {
   // Turned a little towards the screen's middle so the barrel points where the shots land.
   glm::mat4 m = glm::translate(glm::mat4(1.f), a.place);
   m = glm::rotate(m, a.yaw, glm::vec3(0.f, 1.f, 0.f));
@@ -291,7 +291,7 @@ glm::mat4 placement(const Arma& a, const Pose& p) {
   return m;
 }
 
-void drawFrame(PaintCanvas& canvas, const Arma& a, const Pose& pose, PixelBox cell) {
+void drawFrame(PaintCanvas& canvas, const Arma& a, const WeaponPose& pose, PixelBox cell) {
   // Two pixels round every cell stay clear so filtering never mixes neighbouring frames.
   const GunCell gunCell{{cell.x0 + 2, cell.y0 + 2, cell.x1 - 2, cell.y1 - 2}};
   const glm::mat4 place = placement(a, pose);
@@ -324,7 +324,7 @@ Picture sheet(const Arma& a) {
   }
   for (int i = 0; i < a.reloadFrames; ++i) {
     const int w = width / a.reloadFrames;
-    Pose p;
+    WeaponPose p;
     p.reload = static_cast<float>(i) / static_cast<float>(a.reloadFrames - 1);
     drawFrame(canvas, a, p, {i * w, 0, (i + 1) * w, kRowHeight});
   }
@@ -336,7 +336,7 @@ Picture sheet(const Arma& a) {
 Model weaponModel(const std::string& name) {
   for (const Arma& a : kArmas) {
     if (name != a.name) continue;
-    Pose rest;
+    WeaponPose rest;
     rest.hands = false;
     return a.build(rest);
   }

@@ -19,6 +19,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "assets/art/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Painters.h"
 #include "assets/art/ZombieFrames.h"
@@ -33,7 +34,6 @@ constexpr int kFrameH = 101;
 constexpr int kCellW = kFrameW * kZombieFrameColumns;
 constexpr int kCellH = kFrameH * kZombieFrameRows;
 constexpr float kQuadHeight = 1.9f;  // metres a frame's height covers
-constexpr float kPi = 3.14159265f;
 
 struct Look {
   Colour skin, shirt, trousers, shoes, hair, eyes;
@@ -70,7 +70,7 @@ struct Arm {
 };
 
 // How one frame poses the body. Legs and arms are {the zombie's left, its right}.
-struct Pose {
+struct BodyPose {
   std::array<Leg, 2> legs{{{0.5f, 0.13f, 0.1f, 0.16f}, {0.5f, -0.04f, 0.1f, -0.12f}}};
   std::array<Arm, 2> arms{{{1.33f, 0.26f, 1.33f, 0.5f}, {1.29f, 0.26f, 1.25f, 0.5f}}};
   float lean = 0.f;     // radians the upper body bends forward at the hips (negative: back)
@@ -110,7 +110,7 @@ struct UpperBody {
   glm::vec3 direction(glm::vec3 d) const { return {d.x, d.y * c - d.z * s, d.y * s + d.z * c}; }
 };
 
-std::vector<Part> bodyOf(const Look& k, const Pose& pose) {
+std::vector<Part> bodyOf(const Look& k, const BodyPose& pose) {
   const float w = k.bulk;
   const float h = k.hunch;
   std::vector<Part> parts;
@@ -218,8 +218,8 @@ std::vector<Part> bodyOf(const Look& k, const Pose& pose) {
 }
 
 // The frames of each clip, in play order.
-Pose walking(int frame) {
-  Pose p;
+BodyPose walking(int frame) {
+  BodyPose p;
   // Stride, passing, the other stride, passing: the arms swing against the legs.
   const std::array<Leg, 2> stride{{{0.5f, 0.13f, 0.1f, 0.18f}, {0.5f, -0.05f, 0.1f, -0.14f}}};
   const std::array<Leg, 2> passing{{{0.5f, 0.04f, 0.1f, 0.f}, {0.6f, 0.16f, 0.24f, 0.02f}}};
@@ -239,8 +239,8 @@ Pose walking(int frame) {
   return p;
 }
 
-Pose jumping(int frame) {
-  Pose p;
+BodyPose jumping(int frame) {
+  BodyPose p;
   // Arms thrust ahead, over the sill.
   p.arms = {{{1.42f, 0.28f, 1.45f, 0.56f}, {1.4f, 0.28f, 1.42f, 0.56f}}};
   if (frame == 0) {
@@ -263,8 +263,8 @@ Pose jumping(int frame) {
   return p;
 }
 
-Pose dying(int frame) {
-  Pose p;
+BodyPose dying(int frame) {
+  BodyPose p;
   if (frame == 0) {
     // Struck: thrown back, arms flung up.
     p.lean = -0.2f;
@@ -294,8 +294,8 @@ Pose dying(int frame) {
   return p;
 }
 
-Pose comingOut(int frame) {
-  Pose p;
+BodyPose comingOut(int frame) {
+  BodyPose p;
   // Most of the body still under the ground at first, arms clawing up out of it.
   constexpr std::array<float, 3> kDepth{{-1.05f, -0.65f, -0.25f}};
   p.lift = kDepth[static_cast<std::size_t>(frame)];
@@ -311,14 +311,14 @@ Pose comingOut(int frame) {
   return p;
 }
 
-Pose poseOf(std::string_view clip, int frame) {
+BodyPose poseOf(std::string_view clip, int frame) {
   if (clip == "saltar") return jumping(frame);
   if (clip == "morir") return dying(frame);
   if (clip == "salir") return comingOut(frame);
   return walking(frame);
 }
 
-void drawFrame(PaintCanvas& canvas, const Look& look, const View& v, const ZombieFrame& f, const Pose& pose) {
+void drawFrame(PaintCanvas& canvas, const Look& look, const View& v, const ZombieFrame& f, const BodyPose& pose) {
   // Two pixels of every frame stay clear so filtering never mixes neighbouring frames or views.
   const int x0 = v.column * kCellW + f.column * kFrameW, y0 = v.row * kCellH + f.row * kFrameH;
   const PixelBox cell{x0 + 2, y0 + 2, x0 + kFrameW - 2, y0 + kFrameH - 2};

@@ -11,8 +11,8 @@ namespace asedio {
 
 namespace {
 
-constexpr int kWidth = 256;
-constexpr int kHeight = 128;
+constexpr int kSignWidth = 256;
+constexpr int kSignHeight = 128;
 
 // Planks with a dark frame; the tint of the map's light does the rest.
 void board(PaintCanvas& c, Colour wood, Colour frame, std::uint32_t seed) {
@@ -21,7 +21,7 @@ void board(PaintCanvas& c, Colour wood, Colour frame, std::uint32_t seed) {
     const bool seam = y % 32 < 2;
     return shadeOf(wood, seam ? 0.55f : 0.85f + 0.3f * grain);
   });
-  const float w = static_cast<float>(kWidth), h = static_cast<float>(kHeight);
+  const float w = static_cast<float>(kSignWidth), h = static_cast<float>(kSignHeight);
   c.rect({0.f, 0.f}, {w, 8.f}, frame);
   c.rect({0.f, h - 8.f}, {w, h}, frame);
   c.rect({0.f, 0.f}, {8.f, h}, frame);
@@ -37,7 +37,7 @@ void pistol(PaintCanvas& c, glm::vec2 at, float s, Colour col) {
 }
 
 Picture shopSign() {
-  PaintCanvas c(kWidth, kHeight);
+  PaintCanvas c(kSignWidth, kSignHeight);
   board(c, rgb(0.55f, 0.36f, 0.18f), rgb(0.22f, 0.12f, 0.05f), 51u);
   const Colour gold = rgb(1.f, 0.8f, 0.2f), dark = rgb(0.2f, 0.1f, 0.03f);
   for (float side : {-1.f, 1.f}) {
@@ -52,7 +52,7 @@ Picture shopSign() {
 }
 
 Picture blackMarketSign() {
-  PaintCanvas c(kWidth, kHeight);
+  PaintCanvas c(kSignWidth, kSignHeight);
   board(c, rgb(0.2f, 0.12f, 0.25f), rgb(0.06f, 0.03f, 0.08f), 52u);
   const glm::vec2 centre(128.f, 64.f);
   auto coffin = [&](float s) {

@@ -33,8 +33,6 @@
 
 namespace asedio {
 
-namespace names = black_market_names;
-
 namespace {
 
 const glm::vec4 kRotulo{1.f, 1.f, 1.f, 1.f};
@@ -65,15 +63,15 @@ SceneObject& makeAnimacionPremio(World& world, SceneObject& panel, TiendaEspecia
 SceneObject& makeBotonTienda(World& world, SceneObject& shopPanel, GameManager& game) {
   using namespace shop_layout;
   const glm::vec2 size{kAnchoBoton, kAltoFilaInferior};
-  Button& button = makeButton(world, shopPanel, names::kBotonTienda, "", {0.5f, 0.5f}, size,
+  Button& button = makeButton(world, shopPanel, black_market_names::kBotonTienda, "", {0.5f, 0.5f}, size,
                               {0.25f, 0.05f, 0.05f, 0.95f});
   SceneObject& o = button.object();
   auto* rect = o.getComponent<RectTransform>();
   rect->pivot = {0.5f, 0.5f};
   rect->anchoredPosition = {columna(2), fila(3)};
   // A box as wide as the button, not as the word count guesses, so the name stays on one line.
-  Text& label = makeLabel(world, o, std::string("Text") + names::kBotonTienda, "MERCADO NEGRO", {0.5f, 0.5f},
-                          {0.f, 0.f}, 24, kRotulo);
+  Text& label = makeLabel(world, o, std::string("Text") + black_market_names::kBotonTienda, "MERCADO NEGRO",
+                          {0.5f, 0.5f}, {0.f, 0.f}, 24, kRotulo);
   label.object().getComponent<RectTransform>()->sizeDelta = size - 20.f;
   label.alignment = TextAnchor::MiddleCenter;
   o.addComponent<AudioSource>();
@@ -94,13 +92,14 @@ SceneObject& makeBotonTienda(World& world, SceneObject& shopPanel, GameManager& 
 // shop (or the black market) can be bought, chosen or closed under it, and a sign with the amount
 // that grows in. The sign's clip end pays the prize; it plays on real time, as the shop is paused.
 SceneObject& makePanelPrize(World& world, SceneObject& hud, GameManager& game, const BlackMarketHudSpec& options) {
-  SceneObject& panel = makePanel(world, hud, names::kPanelPrize, {0.f, 0.f, 0.f, 0.55f});
+  SceneObject& panel = makePanel(world, hud, black_market_names::kPanelPrize, {0.f, 0.f, 0.f, 0.55f});
 
-  Image& cartel = makeImage(world, panel, names::kCartelPrize, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 240.f},
+  Image& cartel = makeImage(world, panel, black_market_names::kCartelPrize, {0.5f, 0.5f}, {0.f, 0.f}, {420.f, 240.f},
                             {0.85f, 0.65f, 0.1f, 1.f});
   SceneObject& c = cartel.object();
   makeLabel(world, c, "TituloPrize", "PREMIO", {0.5f, 0.75f}, {0.f, 0.f}, 36, {0.2f, 0.1f, 0.f, 1.f});
-  Text& cantidad = makeLabel(world, c, names::kTextPrize, "0", {0.5f, 0.35f}, {0.f, 0.f}, 56, {0.2f, 0.1f, 0.f, 1.f});
+  Text& cantidad =
+      makeLabel(world, c, black_market_names::kTextPrize, "0", {0.5f, 0.35f}, {0.f, 0.f}, 56, {0.2f, 0.1f, 0.f, 1.f});
   cantidad.alignment = TextAnchor::MiddleCenter;
 
   c.addComponent<AnimacionPanelPrize>();
@@ -143,20 +142,20 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   auto cerrado = namedSprite("ataul_cerrado");
   // Right of the screen's middle, left of the shop's control and clear of the fire and weapon-switch
   // buttons; the countdown sits under it.
-  Button& acceso = makeShopControl(world, hud, game, names::kAcceso, "", {0.77f, 0.67f}, {140.f, 110.f},
-                               &IconActiveTienda::ActiveTiendaEspecial);
+  Button& acceso = makeShopControl(world, hud, game, black_market_names::kAcceso, "", {0.77f, 0.67f}, {140.f, 110.f},
+                                   &IconActiveTienda::ActiveTiendaEspecial);
   if (Image* icon = acceso.targetGraphic.get()) icon->sprite = cerrado;
   acceso.object().setActive(false);
   built.accesoControl = &acceso.object();
 
-  SceneObject& tiempo = makeElement(world, hud, names::kTiempo, {0.77f, 0.53f}, {0.f, 0.f}, {160.f, 50.f});
+  SceneObject& tiempo = makeElement(world, hud, black_market_names::kTiempo, {0.77f, 0.53f}, {0.f, 0.f}, {160.f, 50.f});
   Text& tiempoTexto = makeLabel(world, tiempo, "TextTiempoEspecial", "", {0.5f, 0.5f}, {0.f, 0.f}, 30, kOro);
   tiempoTexto.alignment = TextAnchor::MiddleCenter;
   tiempo.setActive(false);
   built.tiempo = &tiempo;
 
   // ---- the panel ----
-  SceneObject& panel = makePanel(world, hud, names::kPanel, {0.03f, 0.02f, 0.04f, 0.94f});
+  SceneObject& panel = makePanel(world, hud, black_market_names::kPanel, {0.03f, 0.02f, 0.04f, 0.94f});
   built.panel = &panel;
   auto& tienda = panel.addComponent<TiendaEspecial>();
   built.tienda = &tienda;
@@ -168,35 +167,37 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   titulo.object().getComponent<RectTransform>()->sizeDelta.x = 600.f;
   titulo.alignment = TextAnchor::UpperCenter;
 
-  Image& principal = makeImage(world, panel, names::kPrincipal, {0.5f, 0.55f}, {0.f, 0.f}, {300.f, 180.f});
+  Image& principal = makeImage(world, panel, black_market_names::kPrincipal, {0.5f, 0.55f}, {0.f, 0.f}, {300.f, 180.f});
   principal.raycastTarget = false;
   tienda.principal = &principal;
   // Indexed by the prize: 0 "GunB", 1 "MiniGun", 2 "Laser".
   tienda.imagenAnimacion = {namedSprite("sorteo_gunb"), namedSprite("sorteo_minigun"), namedSprite("sorteo_laser")};
   principal.sprite = tienda.imagenAnimacion[0];
 
-  SceneObject& oferta = makeElement(world, panel, names::kOferta, {0.5f, 0.28f}, {0.f, 0.f}, {900.f, 60.f});
+  SceneObject& oferta =
+      makeElement(world, panel, black_market_names::kOferta, {0.5f, 0.28f}, {0.f, 0.f}, {900.f, 60.f});
   makeLabel(world, oferta, "TextOfertaEspecial", "MIRA UN VÍDEO Y GANA UN ARMA ESPECIAL", {0.5f, 0.5f}, {0.f, 0.f},
             30, kRotulo)
       .alignment = TextAnchor::MiddleCenter;
   tienda.gameObjectEspecial = &oferta;
 
-  SceneObject& videos = makeElement(world, panel, names::kVideos, {0.5f, 0.12f}, {0.f, 0.f}, {420.f, 90.f});
-  Button& video = makeButton(world, videos, names::kVideoBoton, "VER VÍDEO", {0.5f, 0.5f}, {420.f, 80.f},
+  SceneObject& videos =
+      makeElement(world, panel, black_market_names::kVideos, {0.5f, 0.12f}, {0.f, 0.f}, {420.f, 90.f});
+  Button& video = makeButton(world, videos, black_market_names::kVideoBoton, "VER VÍDEO", {0.5f, 0.5f}, {420.f, 80.f},
                              {0.1f, 0.35f, 0.1f, 0.95f});
   video.onClick.addListener(bind(Ref<GameManager>(&game), &GameManager::MuestraAnuncio));
   tienda.gameObjectVideos = &videos;
   built.videoBoton = &video.object();
 
-  tienda.animacionGun =
-      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionGun, "premio_gunb", options.segundosPremio);
-  tienda.animacionMiniGun =
-      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionMiniGun, "premio_minigun", options.segundosPremio);
-  tienda.animacionLaser =
-      &makeAnimacionPremio(world, panel, tienda, names::kAnimacionLaser, "premio_laser", options.segundosPremio);
+  tienda.animacionGun = &makeAnimacionPremio(world, panel, tienda, black_market_names::kAnimacionGun, "premio_gunb",
+                                             options.segundosPremio);
+  tienda.animacionMiniGun = &makeAnimacionPremio(world, panel, tienda, black_market_names::kAnimacionMiniGun,
+                                                 "premio_minigun", options.segundosPremio);
+  tienda.animacionLaser = &makeAnimacionPremio(world, panel, tienda, black_market_names::kAnimacionLaser,
+                                               "premio_laser", options.segundosPremio);
 
-  Button& salir = makeShopControl(world, panel, game, names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
-                              &IconActiveTienda::DesactivaTiendaEspecial);
+  Button& salir = makeShopControl(world, panel, game, black_market_names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
+                                  &IconActiveTienda::DesactivaTiendaEspecial);
   tienda.buttonExit = &salir;
   built.salirControl = &salir.object();
 
@@ -204,7 +205,8 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   game.HudTiendaEspecial = &panel;
 
   // ---- the access zone in the map ----
-  SceneObject& zona = makePlayerZone(world, names::kZona, kLayerZonaTienda, options.zona.center, options.zona.size);
+  SceneObject& zona =
+      makePlayerZone(world, black_market_names::kZona, kLayerZonaTienda, options.zona.center, options.zona.size);
   auto& entrada = zona.addComponent<ActiveTiendaEspecial>();
   entrada.hudTienda = &acceso.object();
   entrada.IconoAtaulAbierto = abierto;

@@ -24,7 +24,6 @@ namespace asedio {
 
 namespace {
 
-namespace names = pause_names;
 namespace style = menu_style;
 
 // Over the match: dark enough that the HUD's controls behind do not read as part of the menu.
@@ -35,8 +34,8 @@ constexpr float kBottomHeight = 72.f / 720.f;
 
 // The confirmation sits inside the menu panel, above its controls, so it blocks them while shown.
 SceneObject& buildQuitConfirmation(World& world, SceneObject& menu, GameManager& hub) {
-  QuitDialog dialog = menuQuitDialog(world, menu, names::kHudMensajeQuit, names::kButtonSalirSi, names::kButtonSalirNo,
-                                     bind(hub, &GameManager::ExitAplication),
+  QuitDialog dialog = menuQuitDialog(world, menu, pause_names::kHudMensajeQuit, pause_names::kButtonSalirSi,
+                                     pause_names::kButtonSalirNo, bind(hub, &GameManager::ExitAplication),
                                      bind(hub, &GameManager::DesactivaMensajeQuit));
   dialog.root.setActive(false);
   return dialog.root;
@@ -46,8 +45,8 @@ SceneObject& buildQuitConfirmation(World& world, SceneObject& menu, GameManager&
 
 std::shared_ptr<AudioMixer> makeGameMixer() {
   std::shared_ptr<AudioMixer> mixer = AudioMixer::create("GameMixer");
-  auto fx = mixer->addGroup(names::kGroupFx);
-  auto music = mixer->addGroup(names::kGroupMusic);
+  auto fx = mixer->addGroup(pause_names::kGroupFx);
+  auto music = mixer->addGroup(pause_names::kGroupMusic);
   mixer->exposeParameter("VolumenMaster", mixer->master());
   mixer->exposeParameter("VolumenFx", fx);
   mixer->exposeParameter("VolumenMusic", music);
@@ -60,16 +59,16 @@ std::shared_ptr<AudioMixer> addSettingsObject(World& world) {
   std::shared_ptr<AudioMixer> mixer = live && live->mixer ? live->mixer : makeGameMixer();
   // Loading may set the master level at creation, so the mixer must be in place first.
   World::BuildScope scope(world);
-  world.createObject(names::kSettingGame).addComponent<SettingGame>().mixer = mixer;
+  world.createObject(pause_names::kSettingGame).addComponent<SettingGame>().mixer = mixer;
   return mixer;
 }
 
 SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   // The pause control pauses through the hub and shows the menu. It has a canvas of its own under
   // the HUD's, so every panel there (shops, results, the menu itself) covers it and takes its clicks.
-  SceneObject& below = makeCanvas(world, names::kCanvasPausa, -1);
+  SceneObject& below = makeCanvas(world, pause_names::kCanvasPausa, -1);
   // Top centre: the top right corner is where the shops put their close control.
-  Button& pausa = menuButton(world, below, names::kButtonPausa, "II", {0.5f, 0.95f}, {64.f, 64.f},
+  Button& pausa = menuButton(world, below, pause_names::kButtonPausa, "II", {0.5f, 0.95f}, {64.f, 64.f},
                              bind(hub, &GameManager::PauseGame));
   Ref<GameManager> target = &hub;
   pausa.onClick.addListener([target] {
@@ -77,21 +76,21 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
     if (h && h->hudPaused) h->hudPaused->setActive(true);
   });
 
-  SceneObject& menu = makePanel(world, hud, names::kHudPaused, kSheet);
+  SceneObject& menu = makePanel(world, hud, pause_names::kHudPaused, kSheet);
   menuCaption(world, menu, "TextPausa", "PAUSA", {0.5f, 0.92f}, 48, style::kTitle);
 
   SettingsRowsSpec spec{
-      .sliderSound = names::kSliderSound,
-      .sliderMusic = names::kSliderMusic,
-      .sliderSensivility = names::kSliderSensivility,
-      .toggleInvertAxis = names::kToggleInvertAxis,
-      .toggleAutoApuntado = names::kToggleAutoApuntado,
-      .buttonMute = names::kButtonMute,
-      .buttonControlMen = names::kButtonControlMen,
-      .buttonControlMas = names::kButtonControlMas,
-      .textDual = names::kTextDual,
-      .textStaticJoystick = names::kTextStatickJoystick,
-      .textDynamicJoystick = names::kTextDynamicJoystick,
+      .sliderSound = pause_names::kSliderSound,
+      .sliderMusic = pause_names::kSliderMusic,
+      .sliderSensivility = pause_names::kSliderSensivility,
+      .toggleInvertAxis = pause_names::kToggleInvertAxis,
+      .toggleAutoApuntado = pause_names::kToggleAutoApuntado,
+      .buttonMute = pause_names::kButtonMute,
+      .buttonControlMen = pause_names::kButtonControlMen,
+      .buttonControlMas = pause_names::kButtonControlMas,
+      .textDual = pause_names::kTextDual,
+      .textStaticJoystick = pause_names::kTextStatickJoystick,
+      .textDynamicJoystick = pause_names::kTextDynamicJoystick,
       .changeVolumeSound = bind(hub, &GameManager::ChangeVolumeSoun),
       .changeVolumeMusic = bind(hub, &GameManager::ChangeVolumeMusic),
       .changeSensivility = bind(hub, &GameManager::ChangeSensivility),
@@ -109,11 +108,11 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   rows.staticJoystick->object().setActive(false);
   rows.dynamicJoystick->object().setActive(false);
 
-  menuButton(world, menu, names::kButtonContinuar, "CONTINUAR", {0.25f, kBottomHeight}, kBottomButton,
+  menuButton(world, menu, pause_names::kButtonContinuar, "CONTINUAR", {0.25f, kBottomHeight}, kBottomButton,
              bind(hub, &GameManager::ExitPauseMenu));
-  menuButton(world, menu, names::kButtonMenu, "MENÚ", {0.5f, kBottomHeight}, kBottomButton,
+  menuButton(world, menu, pause_names::kButtonMenu, "MENÚ", {0.5f, kBottomHeight}, kBottomButton,
              bind(hub, &GameManager::VuelveAlInicio));
-  menuButton(world, menu, names::kButtonSalir, "SALIR", {0.75f, kBottomHeight}, kBottomButton,
+  menuButton(world, menu, pause_names::kButtonSalir, "SALIR", {0.75f, kBottomHeight}, kBottomButton,
              bind(hub, &GameManager::ActivaMensajeQuit));
 
   SceneObject& quit = buildQuitConfirmation(world, menu, hub);

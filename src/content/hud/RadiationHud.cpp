@@ -29,7 +29,6 @@ namespace asedio {
 
 namespace {
 
-namespace names = radiation_names;
 
 // The overlay's own colour: the pulse keeps its red, green and blue and moves only its alpha.
 constexpr glm::vec4 kVerdeRadiactivo{0.45f, 0.9f, 0.1f, 0.15f};
@@ -97,12 +96,12 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   RadiationHud built;
 
   // ---- the radiation overlay, with the screen effect inside it so both show only during radiation
-  Image& overlayImage = cover(world, hud, names::kOverlay, kVerdeRadiactivo);
+  Image& overlayImage = cover(world, hud, radiation_names::kOverlay, kVerdeRadiactivo);
   SceneObject& overlay = overlayImage.object();
-  Image& efecto = cover(world, overlay, names::kEfecto, kGrano, namedSprite("radiacion_grano"));
+  Image& efecto = cover(world, overlay, radiation_names::kEfecto, kGrano, namedSprite("radiacion_grano"));
 
   // ---- the mask overlay: the gas mask's frame around a clear centre, tinted by the mask button
-  Image& mascaraImage = cover(world, hud, names::kMascara, glm::vec4(1.f), namedSprite("mascara_gas"));
+  Image& mascaraImage = cover(world, hud, radiation_names::kMascara, glm::vec4(1.f), namedSprite("mascara_gas"));
   SceneObject& mascara = mascaraImage.object();
   mascara.setActive(false);
 
@@ -113,13 +112,13 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   overlay.setActive(false);
 
   // ---- the radiation icon, and beside it the alert with its text below both
-  SceneObject& icon = picture(world, hud, names::kIcon, {0.5f, 0.9f}, {-40.f, 0.f}, {72.f, 72.f}, kAmarillo,
+  SceneObject& icon = picture(world, hud, radiation_names::kIcon, {0.5f, 0.9f}, {-40.f, 0.f}, {72.f, 72.f}, kAmarillo,
                               "icono_radiacion")
                           .object();
   // Icon and text are siblings, not parent and child: the alert scales both itself.
-  Image& alertImage =
-      picture(world, icon, names::kAlert, {0.5f, 0.5f}, {84.f, 0.f}, {64.f, 64.f}, glm::vec4(1.f), "alerta_radiacion");
-  Text& alertText = makeLabel(world, icon, names::kAlertText, "RADIACION", {0.5f, 0.5f}, {40.f, -66.f}, 28);
+  Image& alertImage = picture(world, icon, radiation_names::kAlert, {0.5f, 0.5f}, {84.f, 0.f}, {64.f, 64.f},
+                              glm::vec4(1.f), "alerta_radiacion");
+  Text& alertText = makeLabel(world, icon, radiation_names::kAlertText, "RADIACION", {0.5f, 0.5f}, {40.f, -66.f}, 28);
   alertText.alignment = TextAnchor::MiddleCenter;
   alertText.setEnabled(false);
   auto& alert = alertImage.object().addComponent<ColorScale>();
@@ -134,7 +133,7 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   const glm::vec2 botonCentro = touch ? glm::vec2(1205.f, 560.f) : glm::vec2(1200.f, 205.f);
   const float botonLado = touch ? 100.f : 56.f;
   Image& botonImage =
-      makeImage(world, hud, names::kBoton, {0.f, 0.f}, botonCentro, glm::vec2(botonLado), kBotonMascara);
+      makeImage(world, hud, radiation_names::kBoton, {0.f, 0.f}, botonCentro, glm::vec2(botonLado), kBotonMascara);
   botonImage.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
   botonImage.sprite = namedSprite("boton_mascara");
   SceneObject& boton = botonImage.object();
@@ -154,16 +153,16 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
     if (target) target->OnOffMascara();
   });
   if (touch) {
-    Text& caption = makeLabel(world, boton, names::kTextBoton, "MÁSCARA", {0.5f, 0.f}, {0.f, -18.f}, 20);
+    Text& caption = makeLabel(world, boton, radiation_names::kTextBoton, "MÁSCARA", {0.5f, 0.f}, {0.f, -18.f}, 20);
     caption.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     caption.alignment = TextAnchor::MiddleCenter;
   } else {
-    makeKeyCap(world, boton, names::kTecla, "M", {0.f, 0.5f}, {-22.f, 0.f});
+    makeKeyCap(world, boton, radiation_names::kTecla, "M", {0.f, 0.5f}, {-22.f, 0.f});
   }
 
   const float iconLado = touch ? 40.f : 24.f;
   SceneObject& iconMascara =
-      picture(world, boton, names::kIconMascara, {1.f, 1.f}, glm::vec2(iconLado * 0.4f), glm::vec2(iconLado),
+      picture(world, boton, radiation_names::kIconMascara, {1.f, 1.f}, glm::vec2(iconLado * 0.4f), glm::vec2(iconLado),
               {0.3f, 0.9f, 0.3f, 1.f}, "icono_mascara")
           .object();
   iconMascara.setActive(false);

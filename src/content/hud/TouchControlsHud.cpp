@@ -13,8 +13,6 @@
 
 namespace asedio {
 
-namespace names = touch_names;
-
 namespace {
 
 // Under the pause control's canvas (-1): the controls take only touches nothing else wants.
@@ -64,25 +62,25 @@ PositionJoystick& stick(World& world, SceneObject& zone, const std::string& name
 
 SceneObject& buildTouchControlsHud(World& world, TouchController* controller, const TouchControlsTuning& tuning) {
   World::BuildScope scope(world);
-  SceneObject& canvas = makeCanvas(world, names::kCanvas, kSortingOrder);
+  SceneObject& canvas = makeCanvas(world, touch_names::kCanvas, kSortingOrder);
 
   // Static joystick: a fixed ring; a finger anywhere on it pulls the stick from the ring's centre.
-  Image& fixedZone = centred(world, canvas, names::kStaticJoystick, {0.f, 0.f}, kRestPoint, kStaticZoneSize,
-                             kBaseColor, true);
+  Image& fixedZone =
+      centred(world, canvas, touch_names::kStaticJoystick, {0.f, 0.f}, kRestPoint, kStaticZoneSize, kBaseColor, true);
   auto& fixedGrip = fixedZone.object().addComponent<JoystickTouchZone>();
-  fixedGrip.joystick = &stick(world, fixedZone.object(), names::kStaticStick, {0.5f, 0.5f}, {0.f, 0.f}, tuning);
+  fixedGrip.joystick = &stick(world, fixedZone.object(), touch_names::kStaticStick, {0.5f, 0.5f}, {0.f, 0.f}, tuning);
 
   // Dynamic joystick: the whole left half listens, and the stick starts wherever the thumb lands.
-  Image& movingZone = leftHalf(world, canvas, names::kDynamicJoystick, kUnseen, true);
-  Image& base = centred(world, movingZone.object(), names::kDynamicBase, {0.f, 0.f}, kRestPoint, kBaseSize,
+  Image& movingZone = leftHalf(world, canvas, touch_names::kDynamicJoystick, kUnseen, true);
+  Image& base = centred(world, movingZone.object(), touch_names::kDynamicBase, {0.f, 0.f}, kRestPoint, kBaseSize,
                         kBaseColor, false);
   auto& movingGrip = movingZone.object().addComponent<JoystickTouchZone>();
   movingGrip.followFinger = true;
   movingGrip.base = base.getComponent<RectTransform>();
-  movingGrip.joystick = &stick(world, movingZone.object(), names::kDynamicStick, {0.f, 0.f}, kRestPoint, tuning);
+  movingGrip.joystick = &stick(world, movingZone.object(), touch_names::kDynamicStick, {0.f, 0.f}, kRestPoint, tuning);
 
   // Dual control: the kit controller reads the pad itself, so the picture must let touches through.
-  Image& pad = leftHalf(world, canvas, names::kTouchPad, kPadColor, false);
+  Image& pad = leftHalf(world, canvas, touch_names::kTouchPad, kPadColor, false);
 
   // Nothing is shown until the switch has seen the layout the hub applies before the first tick.
   fixedZone.object().setActive(false);

@@ -13,7 +13,6 @@ namespace asedio {
 
 namespace {
 
-namespace names = zone_prompt_names;
 
 // Just over the crosshair, where the eye already is, and clear of the weapon in hand drawn over
 // everything below the crosshair.
@@ -73,9 +72,9 @@ void AccessPrompt::onFrame() {
 void buildZonePrompts(World& world, SceneObject& hud) {
   if (playsByTouch(world)) return;
   World::BuildScope scope(world);
-  SceneObject& avisos = makeElement(world, hud, names::kAvisos, {0.f, 0.f}, {0.f, 0.f}, {1280.f, 720.f});
-  makePrompt(world, avisos, names::kTienda, shop_names::kAcceso, "E: TIENDA", "E: TIENDA");
-  makePrompt(world, avisos, names::kMercadoNegro, black_market_names::kAcceso, "E: MERCADO NEGRO",
+  SceneObject& avisos = makeElement(world, hud, zone_prompt_names::kAvisos, {0.f, 0.f}, {0.f, 0.f}, {1280.f, 720.f});
+  makePrompt(world, avisos, zone_prompt_names::kTienda, shop_names::kAcceso, "E: TIENDA", "E: TIENDA");
+  makePrompt(world, avisos, zone_prompt_names::kMercadoNegro, black_market_names::kAcceso, "E: MERCADO NEGRO",
              "MERCADO NEGRO CERRADO");
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Transform.h"
 
 namespace asedio {
@@ -151,6 +152,11 @@ T* Component::getComponentInChildren(bool includeInactive) const {
 template <class T>
 T* Component::getComponentInParent() const {
   return object_->getComponentInParent<T>();
+}
+
+// Shows or hides an object a scene may have left unwired: a missing one is passed over.
+inline void show(const Ref<SceneObject>& object, bool visible) {
+  if (object) object->setActive(visible);
 }
 
 }  // namespace asedio

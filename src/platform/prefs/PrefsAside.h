@@ -18,4 +18,7 @@ std::filesystem::path asideName(const std::filesystem::path& file, std::time_t w
 // Returns the new name, or an empty path with `error` set when the file could not be moved.
 std::filesystem::path moveAside(const std::filesystem::path& file, std::time_t when, std::error_code& error);
 
+// A data file as the log names it: 'path'.
+inline std::string quotedPath(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
 }  // namespace asedio

@@ -19,9 +19,9 @@ constexpr int kTypeInt = 1;
 constexpr int kTypeFloat = 2;
 constexpr int kTypeString = 3;
 
-constexpr std::array<const char*, 1> kStatements{
+constexpr std::array<const char*, 1> kPrefsStatements{
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value ANY NOT NULL) STRICT, WITHOUT ROWID"};
-constexpr SqliteSchema kSchema{"preferences", 1, kStatements};
+constexpr SqliteSchema kPrefsSchema{"preferences", 1, kPrefsStatements};
 
 using Statement = SqliteStatement;
 
@@ -110,7 +110,7 @@ bool stepOnce(const Statement& s) {
 }  // namespace
 
 PrefsLoad loadPrefsDatabase(const std::filesystem::path& file) {
-  SqliteOpened opened = openSqliteFile(file, kSchema);
+  SqliteOpened opened = openSqliteFile(file, kPrefsSchema);
   PrefsLoad load;
   load.outcome = opened.outcome;
   load.problem = std::move(opened.problem);

@@ -16,9 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kInMemoryOnly = "; settings are kept in memory only this session";
-
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
+constexpr const char* kPrefsInMemoryOnly = "; settings are kept in memory only this session";
 
 }  // namespace
 
@@ -32,7 +30,8 @@ PrefsStore PrefsStore::open(const fs::path& dataDir, Log& log) {
   std::error_code error;
   fs::create_directories(dataDir, error);
   if (error) {
-    log.warning("prefs: cannot create data folder " + quoted(dataDir) + " (" + error.message() + ")" + kInMemoryOnly);
+    log.warning("prefs: cannot create data folder " + quotedPath(dataDir) + " (" + error.message() + ")" +
+                kPrefsInMemoryOnly);
     return store;
   }
 
@@ -43,31 +42,32 @@ PrefsStore PrefsStore::open(const fs::path& dataDir, Log& log) {
     load.db.reset();  // let go of the file before renaming it
     const fs::path aside = moveAside(file, std::time(nullptr), error);
     if (aside.empty()) {
-      log.warning("prefs: " + quoted(file) + " cannot be read (" + problem + ") nor moved aside (" + error.message() +
-                  ")" + kInMemoryOnly);
+      log.warning("prefs: " + quotedPath(file) + " cannot be read (" + problem + ") nor moved aside (" +
+                  error.message() + ")" + kPrefsInMemoryOnly);
       return store;
     }
     load = loadPrefsDatabase(file);
     if (load.outcome != PrefsLoad::Outcome::Loaded) {
-      log.warning("prefs: " + quoted(file) + " cannot be read (" + problem + "); moved it to " + quoted(aside) +
-                  " but a new one cannot be made (" + load.problem + ")" + kInMemoryOnly);
+      log.warning("prefs: " + quotedPath(file) + " cannot be read (" + problem + "); moved it to " + quotedPath(aside) +
+                  " but a new one cannot be made (" + load.problem + ")" + kPrefsInMemoryOnly);
       return store;
     }
-    log.warning("prefs: " + quoted(file) + " cannot be read (" + problem + "); moved it to " + quoted(aside) +
+    log.warning("prefs: " + quotedPath(file) + " cannot be read (" + problem + "); moved it to " + quotedPath(aside) +
                 " and started with empty preferences");
   } else if (load.outcome == PrefsLoad::Outcome::Unavailable) {
-    log.warning("prefs: cannot open " + quoted(file) + " (" + load.problem + ")" + kInMemoryOnly);
+    log.warning("prefs: cannot open " + quotedPath(file) + " (" + load.problem + ")" + kPrefsInMemoryOnly);
     return store;
   }
 
   // One line per refused row: the key takes its default, and the other values are loaded all the same.
   for (const PrefsRefusedRow& row : load.refused) {
-    log.warning("prefs: " + quoted(file) + ": refused one row (" + row.problem +
+    log.warning("prefs: " + quotedPath(file) + ": refused one row (" + row.problem +
                 "); that key reads as unset until a save replaces or removes the row");
   }
   store.values_ = std::move(load.values);
   if (load.readOnly) {
-    log.warning("prefs: " + quoted(file) + " is read-only; saved settings were loaded but changes are kept in memory only");
+    log.warning("prefs: " + quotedPath(file) +
+                " is read-only; saved settings were loaded but changes are kept in memory only");
     return store;
   }
   store.refused_ = std::move(load.refused);
@@ -165,7 +165,7 @@ bool PrefsStore::save() {
   }
   // A folder that turned read-only fails every save the same way; one line per run of failures is enough.
   if (!saveFailing_) {
-    log_->warning("prefs: saving " + quoted(dbPath_) + " failed (" + error + "); it keeps the last saved settings");
+    log_->warning("prefs: saving " + quotedPath(dbPath_) + " failed (" + error + "); it keeps the last saved settings");
   }
   saveFailing_ = true;
   return false;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::array<const char*, 4> kStatements{
+constexpr std::array<const char*, 4> kGamesStatements{
     "CREATE TABLE achievements(id TEXT PRIMARY KEY NOT NULL, unlocked_at TEXT NOT NULL) STRICT, WITHOUT ROWID",
     "CREATE TABLE profile(slot INTEGER PRIMARY KEY CHECK(slot = 1), account_id TEXT NOT NULL, name TEXT NOT NULL, "
     "signed_in INTEGER NOT NULL CHECK(signed_in IN (0, 1))) STRICT",
@@ -27,16 +27,15 @@ constexpr std::array<const char*, 4> kStatements{
     "submitted_at TEXT NOT NULL) STRICT",
     "CREATE INDEX scores_by_board ON scores(leaderboard, score DESC)",
 };
-constexpr SqliteSchema kSchema{"games", 1, kStatements};
+constexpr SqliteSchema kGamesSchema{"games", 1, kGamesStatements};
 
 using Statement = SqliteStatement;
 using Outcome = SqliteOpenOutcome;
 
-std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
 // games.db is written as each record is made, so a file we may not write is no use to the service.
 SqliteOpened openFile(const fs::path& file) {
-  SqliteOpened opened = openSqliteFile(file, kSchema);
+  SqliteOpened opened = openSqliteFile(file, kGamesSchema);
   if (opened.outcome == Outcome::Loaded && opened.readOnly) {
     SqliteOpened refused;
     refused.outcome = Outcome::Unavailable;
@@ -47,12 +46,12 @@ SqliteOpened openFile(const fs::path& file) {
 }
 
 SqliteDb openMemory() {
-  SqliteDb db = openSqliteMemory(kSchema);
+  SqliteDb db = openSqliteMemory(kGamesSchema);
   assert(db && "an in-memory games database always takes its schema");
   return db;
 }
 
-constexpr const char* kInMemoryOnly = "; achievements and scores are kept in memory only this session";
+constexpr const char* kGamesInMemoryOnly = "; achievements and scores are kept in memory only this session";
 
 }  // namespace
 
@@ -74,7 +73,8 @@ GamesDatabase GamesDatabase::open(const fs::path& dataDir, Log& log) {
   std::error_code error;
   fs::create_directories(dataDir, error);
   if (error) {
-    log.warning("games: cannot create data folder " + quoted(dataDir) + " (" + error.message() + ")" + kInMemoryOnly);
+    log.warning("games: cannot create data folder " + quotedPath(dataDir) + " (" + error.message() + ")" +
+                kGamesInMemoryOnly);
     return GamesDatabase(openMemory(), {}, log);
   }
   const fs::path file = dataDir / "games.db";
@@ -84,20 +84,20 @@ GamesDatabase GamesDatabase::open(const fs::path& dataDir, Log& log) {
     opened.db.reset();  // let go of the file before renaming it
     const fs::path aside = moveAside(file, std::time(nullptr), error);
     if (aside.empty()) {
-      log.warning("games: " + quoted(file) + " cannot be read (" + problem + ") nor moved aside (" + error.message() +
-                  ")" + kInMemoryOnly);
+      log.warning("games: " + quotedPath(file) + " cannot be read (" + problem + ") nor moved aside (" +
+                  error.message() + ")" + kGamesInMemoryOnly);
       return GamesDatabase(openMemory(), {}, log);
     }
     opened = openFile(file);
     if (opened.outcome != Outcome::Loaded) {
-      log.warning("games: " + quoted(file) + " cannot be read (" + problem + "); moved it to " + quoted(aside) +
-                  " but a new one cannot be made (" + opened.problem + ")" + kInMemoryOnly);
+      log.warning("games: " + quotedPath(file) + " cannot be read (" + problem + "); moved it to " + quotedPath(aside) +
+                  " but a new one cannot be made (" + opened.problem + ")" + kGamesInMemoryOnly);
       return GamesDatabase(openMemory(), {}, log);
     }
-    log.warning("games: " + quoted(file) + " cannot be read (" + problem + "); moved it to " + quoted(aside) +
+    log.warning("games: " + quotedPath(file) + " cannot be read (" + problem + "); moved it to " + quotedPath(aside) +
                 " and started with no achievements or scores");
   } else if (opened.outcome == Outcome::Unavailable) {
-    log.warning("games: cannot open " + quoted(file) + " (" + opened.problem + ")" + kInMemoryOnly);
+    log.warning("games: cannot open " + quotedPath(file) + " (" + opened.problem + ")" + kGamesInMemoryOnly);
     return GamesDatabase(openMemory(), {}, log);
   }
   return GamesDatabase(std::move(opened.db), file, log);
@@ -110,7 +110,7 @@ bool GamesDatabase::wrote(bool ok, const char* what) {
   }
   // A folder that turned read-only fails every write the same way; one line per run of failures.
   if (!writeFailing_) {
-    log_->warning(std::string("games: cannot record ") + what + " in " + quoted(path_) + " (" +
+    log_->warning(std::string("games: cannot record ") + what + " in " + quotedPath(path_) + " (" +
                   sqlitePrintable(sqlite3_errmsg(db_.get())) + ")");
   }
   writeFailing_ = true;

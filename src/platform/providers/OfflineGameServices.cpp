@@ -13,7 +13,7 @@ namespace asedio {
 namespace {
 
 // Opaque: the menu behind must not show through the service's screen.
-constexpr glm::vec4 kBackdrop{0.05f, 0.09f, 0.12f, 1.f};
+constexpr glm::vec4 kServicesBackdrop{0.05f, 0.09f, 0.12f, 1.f};
 constexpr glm::vec4 kUnlocked{0.55f, 0.95f, 0.55f, 1.f};
 constexpr glm::vec4 kLocked{0.75f, 0.75f, 0.75f, 1.f};
 
@@ -90,7 +90,7 @@ void OfflineGameServices::interactiveSignIn(const GamesSignInClient&, Done done)
 
 void OfflineGameServices::showSignInPanel(Done done) {
   if (ProviderPanel* old = panel_.get()) old->close();
-  ProviderPanel& panel = makeProviderPanel(world_, "GamesSignInPanel", kBackdrop);
+  ProviderPanel& panel = makeProviderPanel(world_, "GamesSignInPanel", kServicesBackdrop);
   SceneObject& root = panel.object();
   std::weak_ptr<OfflineGameServices*> service = self_;
   auto chosen = std::make_shared<bool>(false);
@@ -165,7 +165,7 @@ void OfflineGameServices::startScreenForResult(const GamesProxyActivity&, const 
   if (ProviderPanel* old = panel_.get()) old->close();
   const bool achievements = screen.kind == GamesScreenKind::Achievements;
   ProviderPanel& panel =
-      makeProviderPanel(world_, achievements ? "GamesAchievementsPanel" : "GamesLeaderboardsPanel", kBackdrop);
+      makeProviderPanel(world_, achievements ? "GamesAchievementsPanel" : "GamesLeaderboardsPanel", kServicesBackdrop);
   if (achievements) {
     showAchievementsPanel(panel);
   } else {

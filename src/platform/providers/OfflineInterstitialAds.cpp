@@ -10,7 +10,7 @@ namespace asedio {
 
 namespace {
 
-constexpr glm::vec4 kBackdrop{0.32f, 0.04f, 0.03f, 1.f};
+constexpr glm::vec4 kAdBackdrop{0.32f, 0.04f, 0.03f, 1.f};
 constexpr glm::vec4 kTitle{1.f, 0.85f, 0.3f, 1.f};
 
 }  // namespace
@@ -55,7 +55,7 @@ void OfflineInterstitial::show() {
   std::shared_ptr<OfflineInterstitial> keep = shared_from_this();
   std::weak_ptr<OfflineInterstitial> self = keep;
 
-  ProviderPanel& panel = makeProviderPanel(world_, "HouseAdvertPanel", kBackdrop);
+  ProviderPanel& panel = makeProviderPanel(world_, "HouseAdvertPanel", kAdBackdrop);
   SceneObject& root = panel.object();
   addPanelText(world_, root, "Title", "ASEDIO", {0.f, -170.f}, 96, kTitle);
   addPanelText(world_, root, "Tagline", "Defiende el edificio. Sobrevive a las oleadas.", {0.f, -300.f}, 34);

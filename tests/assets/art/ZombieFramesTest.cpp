@@ -12,16 +12,16 @@
 namespace asedio::test {
 namespace {
 
-struct Case {
+struct FrameCase {
   std::string clip;
   float time;
   int row, column;
 };
 
-class ZombieFrameChoice : public ::testing::TestWithParam<Case> {};
+class ZombieFrameChoice : public ::testing::TestWithParam<FrameCase> {};
 
 TEST_P(ZombieFrameChoice, PicksTheRowOfTheClipAndTheColumnOfItsTime) {
-  const Case& c = GetParam();
+  const FrameCase& c = GetParam();
   const ZombieFrame f = frameFor(c.clip, c.time);
   EXPECT_EQ(f.row, c.row) << c.clip << " at " << c.time;
   EXPECT_EQ(f.column, c.column) << c.clip << " at " << c.time;
@@ -38,20 +38,21 @@ INSTANTIATE_TEST_SUITE_P(
     Clips, ZombieFrameChoice,
     ::testing::Values(
         // Walking loops: four frames a cycle, and the next cycle starts over.
-        Case{"andar", 0.f, 3, 0}, Case{"andar", 0.5f, 3, 2}, Case{"andar", 0.99f, 3, 3}, Case{"andar", 1.f, 3, 0},
-        Case{"andar", 1.3f, 3, 1}, Case{"andar", 2.8f, 3, 3},
+        FrameCase{"andar", 0.f, 3, 0}, FrameCase{"andar", 0.5f, 3, 2}, FrameCase{"andar", 0.99f, 3, 3},
+        FrameCase{"andar", 1.f, 3, 0}, FrameCase{"andar", 1.3f, 3, 1}, FrameCase{"andar", 2.8f, 3, 3},
         // Jumps: three frames, the last held past the end.
-        Case{"saltar", 0.f, 2, 0}, Case{"saltar", 0.5f, 2, 1}, Case{"saltar", 1.f, 2, 2}, Case{"saltar", 1.7f, 2, 2},
-        Case{"saltarMonje", 0.f, 2, 0}, Case{"saltarMonje", 0.5f, 2, 1}, Case{"saltarMonje", 1.f, 2, 2},
+        FrameCase{"saltar", 0.f, 2, 0}, FrameCase{"saltar", 0.5f, 2, 1}, FrameCase{"saltar", 1.f, 2, 2},
+        FrameCase{"saltar", 1.7f, 2, 2}, FrameCase{"saltarMonje", 0.f, 2, 0}, FrameCase{"saltarMonje", 0.5f, 2, 1},
+        FrameCase{"saltarMonje", 1.f, 2, 2},
         // Dying: four frames, the body stays down on the last.
-        Case{"morir", 0.f, 1, 0}, Case{"morir", 0.3f, 1, 1}, Case{"morir", 0.5f, 1, 2}, Case{"morir", 1.f, 1, 3},
-        Case{"morir", 4.f, 1, 3},
+        FrameCase{"morir", 0.f, 1, 0}, FrameCase{"morir", 0.3f, 1, 1}, FrameCase{"morir", 0.5f, 1, 2},
+        FrameCase{"morir", 1.f, 1, 3}, FrameCase{"morir", 4.f, 1, 3},
         // Coming out of the ground: three frames.
-        Case{"salir", 0.f, 0, 0}, Case{"salir", 0.5f, 0, 1}, Case{"salir", 1.f, 0, 2},
+        FrameCase{"salir", 0.f, 0, 0}, FrameCase{"salir", 0.5f, 0, 1}, FrameCase{"salir", 1.f, 0, 2},
         // Anything else stands on the first walking frame.
-        Case{"bailar", 0.7f, 3, 0}, Case{"", 0.5f, 3, 0}, Case{"Morir", 1.f, 3, 0}, Case{"morir", -1.f, 1, 0},
-        Case{"andar", kNaN, 3, 0}),
-    [](const ::testing::TestParamInfo<Case>& info) {
+        FrameCase{"bailar", 0.7f, 3, 0}, FrameCase{"", 0.5f, 3, 0}, FrameCase{"Morir", 1.f, 3, 0},
+        FrameCase{"morir", -1.f, 1, 0}, FrameCase{"andar", kNaN, 3, 0}),
+    [](const ::testing::TestParamInfo<FrameCase>& info) {
       std::string name = (info.param.clip.empty() ? std::string("none") : info.param.clip) + "_" +
                          std::to_string(info.index);
       return name;

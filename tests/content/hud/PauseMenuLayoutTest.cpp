@@ -22,7 +22,6 @@
 namespace asedio::test {
 namespace {
 
-namespace names = pause_names;
 
 struct PausedMatch {
   World world;
@@ -49,9 +48,9 @@ TEST(PauseMenuLayout, NoWordsRunIntoEachOtherOrIntoAControlWhicheverLayoutIsName
   for (const char* layout : {"first layout", "second layout", "third layout"}) {
     SCOPED_TRACE(layout);
     EXPECT_EQ(layoutFaults(*m.hub().hudPaused), std::vector<std::string>{});
-    m.click(names::kButtonControlMas);
+    m.click(pause_names::kButtonControlMas);
   }
-  m.click(names::kButtonSalir);
+  m.click(pause_names::kButtonSalir);
   SCOPED_TRACE("quit confirmation");
   EXPECT_EQ(layoutFaults(*m.hub().hudMensajeQuit), std::vector<std::string>{});
 }
@@ -72,9 +71,9 @@ TEST(PauseMenuLayout, SliderKnobsStayOnTheirTracksFromMinimumToMaximum) {
 
 TEST(PauseMenuLayout, TheBottomButtonsAreCentredInTheirThirdsWithRoomBetween) {
   PausedMatch m;
-  const Rect continuar = canvasRect(m.part(names::kButtonContinuar));
-  const Rect menu = canvasRect(m.part(names::kButtonMenu));
-  const Rect salir = canvasRect(m.part(names::kButtonSalir));
+  const Rect continuar = canvasRect(m.part(pause_names::kButtonContinuar));
+  const Rect menu = canvasRect(m.part(pause_names::kButtonMenu));
+  const Rect salir = canvasRect(m.part(pause_names::kButtonSalir));
   EXPECT_NEAR(continuar.center().x, 320.f, 0.5f);
   EXPECT_NEAR(menu.center().x, 640.f, 0.5f);
   EXPECT_NEAR(salir.center().x, 960.f, 0.5f);
@@ -86,7 +85,7 @@ TEST(PauseMenuLayout, TheBottomButtonsAreCentredInTheirThirdsWithRoomBetween) {
 
 TEST(PauseMenuLayout, TheQuitConfirmationIsAnOpaqueBoxAndNothingLiesUnderItsNo) {
   PausedMatch m;
-  m.click(names::kButtonSalir);
+  m.click(pause_names::kButtonSalir);
   SceneObject& quit = *m.hub().hudMensajeQuit;
   ASSERT_TRUE(quit.activeInHierarchy());
   const Image* box = quit.findDescendant(quit.name + "Caja")->getComponent<Image>();
@@ -102,8 +101,8 @@ TEST(PauseMenuLayout, TheQuitConfirmationIsAnOpaqueBoxAndNothingLiesUnderItsNo) 
   }
 
   // NO closes the box; a second click on the same spot finds no control of the menu there.
-  const glm::vec2 no = canvasRect(m.part(names::kButtonSalirNo)).center();
-  m.click(names::kButtonSalirNo);
+  const glm::vec2 no = canvasRect(m.part(pause_names::kButtonSalirNo)).center();
+  m.click(pause_names::kButtonSalirNo);
   ASSERT_FALSE(quit.activeInHierarchy());
   const Graphic* hit = m.world.system<UiSystem>().hitTest(no);
   const Selectable* under = hit ? hit->object().getComponentInParent<Selectable>() : nullptr;

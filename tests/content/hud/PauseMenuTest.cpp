@@ -25,12 +25,12 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiSystem.h"
+#include "support/ScreenPoints.h"
 
 namespace asedio::test {
 namespace {
 
 namespace fs = std::filesystem;
-namespace names = pause_names;
 
 // The match scene, which wires the settings object before the hub and the menu under the HUD.
 void buildMatchWithPauseMenu(World& world) {
@@ -74,7 +74,7 @@ TEST(PauseMenuScene, TheHubHoldsTheMenuTheSettingsAndTheirMixer) {
   ASSERT_TRUE(hub.setting);
   EXPECT_EQ(hub.setting.get(), SettingGame::instanceSetting.get());
   EXPECT_EQ(hub.audioMixer, hub.setting->mixer);
-  EXPECT_EQ(hub.hudPaused.get(), &match.part(names::kHudPaused));
+  EXPECT_EQ(hub.hudPaused.get(), &match.part(pause_names::kHudPaused));
   EXPECT_FALSE(hub.hudPaused->activeSelf());
   EXPECT_FALSE(hub.hudMensajeQuit->activeSelf());
   EXPECT_TRUE(hub.sliderSound && hub.sliderMusic && hub.sliderSensivility);
@@ -93,36 +93,56 @@ TEST(PauseMenuScene, EveryControlReachesItsHandler) {
     std::function<bool(PauseMatch&)> happened;
   };
   const std::vector<Case> cases{
-      {"pause control", [](PauseMatch& m) { m.click(names::kButtonPausa); },
+      {"pause control", [](PauseMatch& m) { m.click(pause_names::kButtonPausa); },
        [](PauseMatch& m) { return m.hub().IsPausedGame() && m.hub().hudPaused->activeSelf(); }},
-      {"effects slider", [](PauseMatch& m) { m.slider(names::kSliderSound).setValue(-30.f); },
+      {"effects slider", [](PauseMatch& m) { m.slider(pause_names::kSliderSound).setValue(-30.f); },
        [](PauseMatch& m) { return m.level("VolumenFx") == -30.f && m.hub().setting->GetVolumenSound() == -30.f; }},
-      {"music slider", [](PauseMatch& m) { m.slider(names::kSliderMusic).setValue(-50.f); },
+      {"music slider", [](PauseMatch& m) { m.slider(pause_names::kSliderMusic).setValue(-50.f); },
        [](PauseMatch& m) { return m.level("VolumenMusic") == -50.f; }},
-      {"sensitivity slider", [](PauseMatch& m) { m.slider(names::kSliderSensivility).setValue(4.f); },
+      {"sensitivity slider", [](PauseMatch& m) { m.slider(pause_names::kSliderSensivility).setValue(4.f); },
        [](PauseMatch& m) { return m.hub().setting->GetSensivility() == 4.f; }},
-      {"inverted look", [](PauseMatch& m) { m.toggle(names::kToggleInvertAxis).setIsOn(true); },
+      {"inverted look", [](PauseMatch& m) { m.toggle(pause_names::kToggleInvertAxis).setIsOn(true); },
        [](PauseMatch& m) { return m.hub().setting->GetInvertAxis(); }},
-      {"assisted aiming", [](PauseMatch& m) { m.toggle(names::kToggleAutoApuntado).setIsOn(false); },
+      {"assisted aiming", [](PauseMatch& m) { m.toggle(pause_names::kToggleAutoApuntado).setIsOn(false); },
        [](PauseMatch& m) { return !m.hub().setting->GetAutoApuntado(); }},
-      {"mute", [](PauseMatch& m) { m.click(names::kButtonMute); },
+      {"mute", [](PauseMatch& m) { m.click(pause_names::kButtonMute); },
        [](PauseMatch& m) {
          return m.hub().muteSound && m.level("VolumenMaster") == -80.f &&
                 m.hub().buttonMute->targetGraphic->sprite == m.hub().soundNo;
        }},
-      {"next layout", [](PauseMatch& m) { m.click(names::kButtonControlMas); },
-       [](PauseMatch& m) { return m.hub().indexControl == 1 && m.part(names::kTextStatickJoystick).activeSelf(); }},
-      {"previous layout", [](PauseMatch& m) { m.click(names::kButtonControlMen); },
-       [](PauseMatch& m) { return m.hub().indexControl == 2 && m.part(names::kTextDynamicJoystick).activeSelf(); }},
-      {"continue", [](PauseMatch& m) { m.pressBack(); m.click(names::kButtonContinuar); },
+      {"next layout", [](PauseMatch& m) { m.click(pause_names::kButtonControlMas); },
+       [](PauseMatch& m) {
+         return m.hub().indexControl == 1 && m.part(pause_names::kTextStatickJoystick).activeSelf();
+       }},
+      {"previous layout", [](PauseMatch& m) { m.click(pause_names::kButtonControlMen); },
+       [](PauseMatch& m) {
+         return m.hub().indexControl == 2 && m.part(pause_names::kTextDynamicJoystick).activeSelf();
+       }},
+      {"continue",
+       [](PauseMatch& m) {
+         m.pressBack();
+         m.click(pause_names::kButtonContinuar);
+       },
        [](PauseMatch& m) { return !m.hub().hudPaused->activeSelf() && !m.hub().IsPausedGame(); }},
-      {"quit asks first", [](PauseMatch& m) { m.click(names::kButtonSalir); },
+      {"quit asks first", [](PauseMatch& m) { m.click(pause_names::kButtonSalir); },
        [](PauseMatch& m) { return m.hub().hudMensajeQuit->activeSelf() && !m.world.quitRequested(); }},
-      {"quit cancelled", [](PauseMatch& m) { m.click(names::kButtonSalir); m.click(names::kButtonSalirNo); },
+      {"quit cancelled",
+       [](PauseMatch& m) {
+         m.click(pause_names::kButtonSalir);
+         m.click(pause_names::kButtonSalirNo);
+       },
        [](PauseMatch& m) { return !m.hub().hudMensajeQuit->activeSelf() && !m.world.quitRequested(); }},
-      {"quit confirmed", [](PauseMatch& m) { m.click(names::kButtonSalir); m.click(names::kButtonSalirSi); },
+      {"quit confirmed",
+       [](PauseMatch& m) {
+         m.click(pause_names::kButtonSalir);
+         m.click(pause_names::kButtonSalirSi);
+       },
        [](PauseMatch& m) { return m.world.quitRequested(); }},
-      {"main menu", [](PauseMatch& m) { m.click(names::kButtonMenu); m.world.step(); },
+      {"main menu",
+       [](PauseMatch& m) {
+         m.click(pause_names::kButtonMenu);
+         m.world.step();
+       },
        [](PauseMatch& m) { return m.world.loadedSceneIndex() == kSceneMenu; }},
   };
   for (const Case& c : cases) {
@@ -146,16 +166,11 @@ TEST(PauseMenuScene, ALaterMatchKeepsTheSettingsAndTheirMixer) {
   EXPECT_TRUE(match.hub().muteSound);  // unsaved, but still in force in the running settings
 }
 
-glm::vec2 centre(const SceneObject& o) {
-  const RectTransform* rt = o.getComponent<RectTransform>();
-  return rt->worldRect().center() * rt->scaleFactor();
-}
-
 TEST(PauseMenuScene, ThePauseControlIsReachableOnlyWhileNoPanelCoversIt) {
   PauseMatch match;
   GameManager& hub = match.hub();
   UiSystem& ui = match.world.system<UiSystem>();
-  const glm::vec2 pausa = centre(match.part(names::kButtonPausa));
+  const glm::vec2 pausa = centre(match.part(pause_names::kButtonPausa));
 
   // Any HUD panel on screen takes the touch; the match is not paused through the control.
   for (SceneObject* panel : {hub.HudTienda.get(), hub.HudTiendaEspecial.get(), hub.hudPaused.get()}) {
@@ -165,7 +180,7 @@ TEST(PauseMenuScene, ThePauseControlIsReachableOnlyWhileNoPanelCoversIt) {
     match.world.step();
     Graphic* hit = ui.hitTest(pausa);
     ASSERT_NE(hit, nullptr);
-    EXPECT_NE(&hit->object(), &match.part(names::kButtonPausa));
+    EXPECT_NE(&hit->object(), &match.part(pause_names::kButtonPausa));
     panel->setActive(false);
     match.world.step();
   }
@@ -173,7 +188,7 @@ TEST(PauseMenuScene, ThePauseControlIsReachableOnlyWhileNoPanelCoversIt) {
   ui.click(pausa);
   EXPECT_TRUE(hub.IsPausedGame());
   EXPECT_TRUE(hub.hudPaused->activeSelf());
-  ui.click(centre(match.part(names::kButtonContinuar)));
+  ui.click(centre(match.part(pause_names::kButtonContinuar)));
   EXPECT_FALSE(hub.IsPausedGame());
   EXPECT_FALSE(hub.hudPaused->activeSelf());
 }
@@ -200,14 +215,14 @@ TEST_F(PauseMenuRuns, SettingsChangedInTheMenuAreFoundByTheNextRun) {
   {
     PauseMatch first(config());
     first.pressBack();
-    first.slider(names::kSliderSound).setValue(-24.f);
-    first.slider(names::kSliderMusic).setValue(-36.f);
-    first.slider(names::kSliderSensivility).setValue(6.f);
-    first.toggle(names::kToggleInvertAxis).setIsOn(true);
-    first.toggle(names::kToggleAutoApuntado).setIsOn(false);
-    first.click(names::kButtonMute);
-    first.click(names::kButtonControlMen);  // layout 2
-    first.click(names::kButtonContinuar);
+    first.slider(pause_names::kSliderSound).setValue(-24.f);
+    first.slider(pause_names::kSliderMusic).setValue(-36.f);
+    first.slider(pause_names::kSliderSensivility).setValue(6.f);
+    first.toggle(pause_names::kToggleInvertAxis).setIsOn(true);
+    first.toggle(pause_names::kToggleAutoApuntado).setIsOn(false);
+    first.click(pause_names::kButtonMute);
+    first.click(pause_names::kButtonControlMen);  // layout 2
+    first.click(pause_names::kButtonContinuar);
   }
   PauseMatch next(config());
   const SettingGame& s = *SettingGame::instanceSetting;
@@ -234,9 +249,9 @@ TEST_F(PauseMenuRuns, QuittingFromTheMenuKeepsTheChanges) {
   {
     PauseMatch first(config());
     first.pressBack();
-    first.slider(names::kSliderSensivility).setValue(12.5f);
-    first.click(names::kButtonSalir);
-    first.click(names::kButtonSalirSi);
+    first.slider(pause_names::kSliderSensivility).setValue(12.5f);
+    first.click(pause_names::kButtonSalir);
+    first.click(pause_names::kButtonSalirSi);
     ASSERT_TRUE(first.world.quitRequested());
   }
   PauseMatch next(config());

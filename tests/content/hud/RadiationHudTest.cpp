@@ -27,7 +27,6 @@
 namespace asedio::test {
 namespace {
 
-namespace names = radiation_names;
 
 class RadiationHudTest : public ::testing::Test {
  protected:
@@ -58,7 +57,7 @@ class RadiationHudTest : public ::testing::Test {
   glm::vec2 centreOf(const char* name) {
     return part(name).getComponent<RectTransform>()->worldRect().center();
   }
-  void clickMaskButton() { world.system<UiSystem>().click(centreOf(names::kBoton)); }
+  void clickMaskButton() { world.system<UiSystem>().click(centreOf(radiation_names::kBoton)); }
   void buyMask() {
     hub->dinero = 1000;
     hub->CompraObjeto("Mascara", 150);
@@ -66,26 +65,27 @@ class RadiationHudTest : public ::testing::Test {
 };
 
 TEST_F(RadiationHudTest, BindsTheHubAndStartsHidden) {
-  EXPECT_EQ(hub->HudRadiactividad.get(), &part(names::kOverlay));
-  EXPECT_EQ(hub->controlRadiactivididad.get(), part(names::kOverlay).getComponent<FundidoRadiactividad>());
-  EXPECT_EQ(hub->iconRadiactividad.get(), &part(names::kIcon));
-  EXPECT_EQ(hub->animationAlert.get(), part(names::kAlert).getComponent<ColorScale>());
-  EXPECT_EQ(hub->iconMascara.get(), &part(names::kIconMascara));
+  EXPECT_EQ(hub->HudRadiactividad.get(), &part(radiation_names::kOverlay));
+  EXPECT_EQ(hub->controlRadiactivididad.get(), part(radiation_names::kOverlay).getComponent<FundidoRadiactividad>());
+  EXPECT_EQ(hub->iconRadiactividad.get(), &part(radiation_names::kIcon));
+  EXPECT_EQ(hub->animationAlert.get(), part(radiation_names::kAlert).getComponent<ColorScale>());
+  EXPECT_EQ(hub->iconMascara.get(), &part(radiation_names::kIconMascara));
 
   const FundidoRadiactividad& overlay = *built.control;
   EXPECT_EQ(overlay.gameManager.get(), hub);
-  EXPECT_EQ(overlay.iconoMascara.get(), &part(names::kMascara)) << "the mask protects while worn";
+  EXPECT_EQ(overlay.iconoMascara.get(), &part(radiation_names::kMascara)) << "the mask protects while worn";
   const ShowMacara& mask = *built.mask;
-  EXPECT_EQ(mask.mascara.get(), &part(names::kMascara));
-  EXPECT_EQ(mask.fxRadiactividad.get(), part(names::kEfecto).getComponent<Image>());
-  EXPECT_TRUE(part(names::kEfecto).transform().isChildOf(part(names::kOverlay).transform()))
+  EXPECT_EQ(mask.mascara.get(), &part(radiation_names::kMascara));
+  EXPECT_EQ(mask.fxRadiactividad.get(), part(radiation_names::kEfecto).getComponent<Image>());
+  EXPECT_TRUE(part(radiation_names::kEfecto).transform().isChildOf(part(radiation_names::kOverlay).transform()))
       << "the screen effect shows only during radiation";
 
-  for (const char* hidden : {names::kOverlay, names::kIcon, names::kMascara, names::kIconMascara}) {
+  for (const char* hidden :
+       {radiation_names::kOverlay, radiation_names::kIcon, radiation_names::kMascara, radiation_names::kIconMascara}) {
     EXPECT_FALSE(part(hidden).activeSelf()) << hidden;
   }
   EXPECT_FALSE(built.alertText->enabled());
-  EXPECT_FALSE(part(names::kBoton).getComponent<Button>()->interactable);
+  EXPECT_FALSE(part(radiation_names::kBoton).getComponent<Button>()->interactable);
 }
 
 TEST_F(RadiationHudTest, ThePlayersHealthIsTheOneHurt) {
@@ -102,27 +102,27 @@ TEST_F(RadiationHudTest, NothingButTheMaskButtonCatchesPointers) {
   hub->OnRadiactividad();
   world.step();
   clickMaskButton();
-  ASSERT_TRUE(part(names::kMascara).activeSelf());
+  ASSERT_TRUE(part(radiation_names::kMascara).activeSelf());
   world.step();
   const glm::vec2 screen = world.system<UiSystem>().screenSize();
   for (glm::vec2 point : {screen * 0.5f, screen * 0.1f, screen * glm::vec2(0.5f, 0.9f)}) {
     EXPECT_EQ(world.system<UiSystem>().hitTest(point), nullptr) << point.x << ", " << point.y;
   }
   clickMaskButton();
-  EXPECT_FALSE(part(names::kMascara).activeSelf()) << "reachable through the mask overlay";
+  EXPECT_FALSE(part(radiation_names::kMascara).activeSelf()) << "reachable through the mask overlay";
 }
 
 TEST_F(RadiationHudTest, BuyingTheMaskShowsItsIconAndWakesTheButton) {
   clickMaskButton();
   world.step();
-  EXPECT_FALSE(part(names::kMascara).activeSelf()) << "not bought: the press does nothing";
+  EXPECT_FALSE(part(radiation_names::kMascara).activeSelf()) << "not bought: the press does nothing";
 
   buyMask();
-  EXPECT_TRUE(part(names::kIconMascara).activeSelf());
+  EXPECT_TRUE(part(radiation_names::kIconMascara).activeSelf());
   world.step();
-  EXPECT_TRUE(part(names::kBoton).getComponent<Button>()->interactable);
+  EXPECT_TRUE(part(radiation_names::kBoton).getComponent<Button>()->interactable);
   clickMaskButton();
-  EXPECT_TRUE(part(names::kMascara).activeSelf());
+  EXPECT_TRUE(part(radiation_names::kMascara).activeSelf());
 }
 
 TEST_F(RadiationHudTest, WornThroughRadiationItKeepsThePlayerWholeAndTintsGreen) {
@@ -132,16 +132,16 @@ TEST_F(RadiationHudTest, WornThroughRadiationItKeepsThePlayerWholeAndTintsGreen)
   hub->OnRadiactividad();
   world.runSeconds(20.f);
   EXPECT_EQ(health->live, 10);
-  const Image& maskImage = *part(names::kMascara).getComponent<Image>();
+  const Image& maskImage = *part(radiation_names::kMascara).getComponent<Image>();
   EXPECT_EQ(maskImage.color, glm::vec4(0.25f, 0.75f, 0.1f, 1.f));
-  EXPECT_FALSE(part(names::kEfecto).getComponent<Image>()->enabled());
-  EXPECT_TRUE(part(names::kBoton).getComponent<AudioSource>()->isPlaying());
+  EXPECT_FALSE(part(radiation_names::kEfecto).getComponent<Image>()->enabled());
+  EXPECT_TRUE(part(radiation_names::kBoton).getComponent<AudioSource>()->isPlaying());
   world.runSeconds(31.f);
   EXPECT_EQ(maskImage.color, glm::vec4(1.f));
 }
 
 TEST_F(RadiationHudTest, BreathingLoopsThroughTheEffectsGroup) {
-  const AudioSource& breathing = *part(names::kBoton).getComponent<AudioSource>();
+  const AudioSource& breathing = *part(radiation_names::kBoton).getComponent<AudioSource>();
   ASSERT_TRUE(breathing.clip);
   EXPECT_GT(breathing.clip->length, 1.f);
   EXPECT_TRUE(breathing.loop);

@@ -27,15 +27,17 @@
 namespace asedio::test {
 namespace {
 
-namespace names = touch_names;
 
 enum class Shown { Static, Dynamic, Pad };
 
 const char* objectFor(Shown shown) {
   switch (shown) {
-    case Shown::Static: return names::kStaticJoystick;
-    case Shown::Dynamic: return names::kDynamicJoystick;
-    case Shown::Pad: return names::kTouchPad;
+    case Shown::Static:
+      return touch_names::kStaticJoystick;
+    case Shown::Dynamic:
+      return touch_names::kDynamicJoystick;
+    case Shown::Pad:
+      return touch_names::kTouchPad;
   }
   return "";
 }
@@ -143,19 +145,19 @@ TEST(TouchControls, AFingerOnTheStaticJoystickSteersThePlayer) {
   m.finger(&Input::touchMove, kRest + glm::vec2(250.f, 40.f));
   EXPECT_FLOAT_EQ(m.axis("Horizontal"), 1.f);
   EXPECT_FLOAT_EQ(m.axis("Vertical"), 0.4f);
-  EXPECT_EQ(m.at(names::kStaticStick), kRest + glm::vec2(100.f, 40.f));
+  EXPECT_EQ(m.at(touch_names::kStaticStick), kRest + glm::vec2(100.f, 40.f));
   m.finger(&Input::touchEnd, kRest + glm::vec2(250.f, 40.f));
   EXPECT_EQ(m.axis("Horizontal"), 0.f);
   EXPECT_EQ(m.axis("Vertical"), 0.f);
-  EXPECT_EQ(m.at(names::kStaticStick), kRest);
+  EXPECT_EQ(m.at(touch_names::kStaticStick), kRest);
 }
 
 TEST(TouchControls, TheDynamicJoystickStartsWhereTheThumbLandsAndGoesHomeAfter) {
   TouchMatch m(2);
   const glm::vec2 landed{400.f, 500.f};
   m.finger(&Input::touchBegin, landed);
-  EXPECT_EQ(m.at(names::kDynamicStick), landed);
-  EXPECT_EQ(m.at(names::kDynamicBase), landed);
+  EXPECT_EQ(m.at(touch_names::kDynamicStick), landed);
+  EXPECT_EQ(m.at(touch_names::kDynamicBase), landed);
   EXPECT_EQ(m.axis("Horizontal"), 0.f);
   m.finger(&Input::touchMove, landed + glm::vec2(30.f, -40.f));
   EXPECT_FLOAT_EQ(m.axis("Horizontal"), 0.3f);
@@ -166,8 +168,8 @@ TEST(TouchControls, TheDynamicJoystickStartsWhereTheThumbLandsAndGoesHomeAfter) 
   EXPECT_FLOAT_EQ(m.axis("Horizontal"), 0.3f);
   m.finger(&Input::touchEnd, landed + glm::vec2(30.f, -40.f));
   EXPECT_EQ(m.axis("Vertical"), 0.f);
-  EXPECT_EQ(m.at(names::kDynamicStick), kRest);
-  EXPECT_EQ(m.at(names::kDynamicBase), kRest);
+  EXPECT_EQ(m.at(touch_names::kDynamicStick), kRest);
+  EXPECT_EQ(m.at(touch_names::kDynamicBase), kRest);
 }
 
 // The bot walks with the device layer; an untouched control must not mask it in any layout, so the
@@ -198,7 +200,7 @@ TEST(TouchControls, AMovementRangeBelowOneIsRefusedWhenTheControlsAreBuilt) {
   buildTouchControlsHud(world, &kit, tuning);
   EXPECT_EQ(logged.errorCount(), 2) << "one line per stick";
   EXPECT_EQ(linesMentioning(logged, "MovementRange 0 refused"), 2);
-  for (const char* name : {names::kStaticStick, names::kDynamicStick}) {
+  for (const char* name : {touch_names::kStaticStick, touch_names::kDynamicStick}) {
     SceneObject* stick = world.findObject(name, true);
     ASSERT_NE(stick, nullptr) << name;
     EXPECT_EQ(stick->getComponent<PositionJoystick>()->MovementRange, 100) << name;
@@ -217,7 +219,7 @@ TEST(TouchControls, WithoutAControllerNoControlIsShown) {
   SceneObject& canvas = buildTouchControlsHud(world, nullptr);
   world.runFrames(2);
   EXPECT_EQ(canvas.getComponent<TouchLayoutSwitch>()->shownType(), -1);
-  for (const char* name : {names::kStaticJoystick, names::kDynamicJoystick, names::kTouchPad}) {
+  for (const char* name : {touch_names::kStaticJoystick, touch_names::kDynamicJoystick, touch_names::kTouchPad}) {
     EXPECT_FALSE(world.findObject(name, true)->activeSelf()) << name;
   }
   EXPECT_FALSE(world.virtualInput().axisExists("Horizontal"));

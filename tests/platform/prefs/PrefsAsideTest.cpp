@@ -1,5 +1,6 @@
 // Names for moved-aside preferences databases: UTC stamps and a counter that never reuses a name.
 #include "platform/prefs/PrefsAside.h"
+#include "support/ProviderWorlds.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,8 +11,7 @@ namespace asedio {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::time_t kChristmasEve = 1797989400;  // 2026-12-23 01:30:00 UTC
+using test::kChristmasEve;
 
 class PrefsAsideTest : public ::testing::Test {
  protected:

@@ -14,13 +14,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/providers/TempDataDir.h"
+#include "support/ProviderWorlds.h"
 
 namespace asedio::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::time_t kChristmasEve = 1797989400;  // 2026-12-23 01:30:00 UTC
 
 TEST(GamesTimestamp, IsUtc) {
   EXPECT_EQ(gamesTimestamp(kChristmasEve), "2026-12-23 01:30:00");

@@ -10,18 +10,10 @@
 
 #include "platform/core/World.h"
 #include "platform/providers/ProviderPanelProbe.h"
+#include "support/ProviderWorlds.h"
 
 namespace asedio::test {
 namespace {
-
-WorldConfig worldConfig(bool headless, const std::filesystem::path& dataDir = {}) {
-  WorldConfig config;
-  config.headless = headless;
-  config.dataDir = dataDir;
-  return config;
-}
-
-constexpr std::time_t kChristmasEve = 1797989400;  // 2026-12-23 01:30:00 UTC
 
 struct GamesFixture {
   explicit GamesFixture(bool headless = true) : world(worldConfig(headless)) {}

@@ -9,16 +9,10 @@
 
 #include "platform/core/World.h"
 #include "platform/providers/ProviderPanelProbe.h"
+#include "support/ProviderWorlds.h"
 
 namespace asedio::test {
 namespace {
-
-WorldConfig worldConfig(bool headless, const std::filesystem::path& dataDir = {}) {
-  WorldConfig config;
-  config.headless = headless;
-  config.dataDir = dataDir;
-  return config;
-}
 
 constexpr const char* kUnit = "ca-app-pub-3940256099942544/1033173712";
 

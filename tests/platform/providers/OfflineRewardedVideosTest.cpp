@@ -8,16 +8,10 @@
 #include "platform/core/World.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/providers/RewardedVideos.h"
+#include "support/ProviderWorlds.h"
 
 namespace asedio::test {
 namespace {
-
-WorldConfig worldConfig(bool headless, const std::filesystem::path& dataDir = {}) {
-  WorldConfig config;
-  config.headless = headless;
-  config.dataDir = dataDir;
-  return config;
-}
 
 struct VideoFixture {
   World world{worldConfig(/*headless=*/false)};
