@@ -166,7 +166,10 @@ emcmake_build() {
 }
 
 build_libsdl2() {
-  emcmake_build "$1" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
+  # SDL's configure checks compile hundreds of one-line programs; compiling them without a link each
+  # (emcc's link step is the slow part) gives the same SDL_config.h in less time.
+  emcmake_build "$1" -DCMAKE_TRY_COMPILE_TARGET_TYPE=STATIC_LIBRARY \
+    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF -DSDL_PTHREADS=OFF
 }
 
 build_bullet() {
