@@ -38,7 +38,8 @@ if(XVFB_RUN)
                    ${CMAKE_CURRENT_BINARY_DIR}/window-run)
   # The scripted runs step the game a fixed 1/60 s a frame, so load only makes them slower: the limit
   # is about five times their time on two quiet cores.
-  set_tests_properties(window.xvfb_screenshots PROPERTIES LABELS slow TIMEOUT 600)
+  # The longest case of all: started first.
+  set_tests_properties(window.xvfb_screenshots PROPERTIES LABELS slow TIMEOUT 600 COST 1000)
 endif()
 
 set_tests_properties(cli.unknown_flag_exits_2 cli.headless_json_report cli.bad_map_file_exits_2 cli.own_map_file
