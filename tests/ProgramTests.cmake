@@ -36,10 +36,10 @@ if(XVFB_RUN)
   add_test(NAME window.xvfb_screenshots
            COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/app/window_run.sh $<TARGET_FILE:asedio> $<TARGET_FILE:asedio_app_tests>
                    ${CMAKE_CURRENT_BINARY_DIR}/window-run)
-  # The scripted runs step the game a fixed 1/60 s a frame, so load only makes them slower: the limit
-  # is about five times their time on two quiet cores.
-  # The longest case of all: started first.
-  set_tests_properties(window.xvfb_screenshots PROPERTIES LABELS slow TIMEOUT 600 COST 1000)
+  # The scripted runs step the game a fixed 1/60 s a frame, so load only makes them slower: 130-190 s
+  # on two quiet cores, 300 s on two busy ones; the limit is three times that. The longest case of
+  # all, so it is started first.
+  set_tests_properties(window.xvfb_screenshots PROPERTIES LABELS slow TIMEOUT 900 COST 1000)
 endif()
 
 set_tests_properties(cli.unknown_flag_exits_2 cli.headless_json_report cli.bad_map_file_exits_2 cli.own_map_file

@@ -19,6 +19,6 @@ LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720
 # pause menu that cannot be closed would leave the results waiting for ever: the timeout fails it
 # (well past the run's time on a busy machine, which steps the same frames only slower).
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
-LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 500 xvfb-run -a -s "-screen 0 1280x720x24" \
+LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 750 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$asedio" --windowed --map Pueblo --data-dir "$dir/death" --input-script "$here/window_death.input"
 ASEDIO_WINDOW_SHOTS="$dir/data" ASEDIO_WINDOW_DEATH="$dir/death" "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*'
