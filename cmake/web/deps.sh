@@ -204,7 +204,11 @@ build_sqlite3() {
 # What a package's build depends on besides its version: its recipe here and the compiler. A changed
 # recipe builds the package again.
 recipe() {
-  { declare -f "build_$1" emcmake_build; emcc --version 2>/dev/null | head -n1; } | sha256sum | cut -c1-16
+  # emcc's first line is read from all of its output: a `| head -n1` could end emcc with SIGPIPE,
+  # which pipefail turns into a failed build now and then.
+  local compiler
+  compiler="$(emcc --version 2>/dev/null)" || true
+  { declare -f "build_$1" emcmake_build; echo "${compiler%%$'\n'*}"; } | sha256sum | cut -c1-16
 }
 
 prepare_apt

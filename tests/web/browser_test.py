@@ -92,6 +92,9 @@ def main():
     site, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     server, url = serve(site)
+    # The page steps its game a fixed 1/60 s a frame, and the pauses here count frames: on a busy
+    # machine the test plays the same match, only slower.
+    url += "?fixed-step"
     browser = Browser()
     timings = {}
     try:

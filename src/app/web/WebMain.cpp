@@ -30,6 +30,7 @@ void startGame(bool storageOk) {
   std::string error;
   // index.html?bench: the frame-time measure instead of the game.
   const bool bench = EM_ASM_INT({ return new URLSearchParams(location.search).has('bench') ? 1 : 0; }) != 0;
+  run->setFixedStep(EM_ASM_INT({ return new URLSearchParams(location.search).has('fixed-step') ? 1 : 0; }) != 0);
   if (!run->start(error, bench)) {
     asedio::pageFatal(error);
     return;

@@ -149,7 +149,7 @@ void WebRun::frame() {
   ScreenCapture& capture = world.system<ScreenCapture>();
   const std::size_t requestsBefore = capture.requested().size();
   const double workStart = emscripten_get_now();
-  world.step(bench_ ? 1.f / 60.f : dt);
+  world.step(bench_ || fixedStep_ ? 1.f / 60.f : dt);
   if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore) {
     const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount());
     if (file.empty()) world.log().error("screenshot: no free name left in " + (world.config().dataDir / "screenshots").string());

@@ -32,6 +32,9 @@ class WebRun {
   // Opens the canvas's GL context and the first scene (the consent notice; with `bench`, the frame
   // measure on Pueblo). False with `error` set when WebGL 2 is missing.
   bool start(std::string& error, bool bench = false);
+  // Every frame steps the game 1/60 s however long it took (index.html?fixed-step, for the browser
+  // test): a busy machine plays the same frames, only slower.
+  void setFixedStep(bool fixed) { fixedStep_ = fixed; }
   void frame();
   // The world of the page's run, for the page's own questions (WebProbe); null between runs.
   static World* currentWorld();
@@ -53,6 +56,7 @@ class WebRun {
   int height_ = 1;
   double last_ = 0.0;
   bool firstFrame_ = true;
+  bool fixedStep_ = false;
   std::unique_ptr<WebBench> bench_;
   // F3's frame-time readout, as in the window build.
   bool showReadout_ = false;
