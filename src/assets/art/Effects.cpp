@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "assets/art/Angles.h"
+#include "assets/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Noise.h"
 #include "assets/art/Painters.h"

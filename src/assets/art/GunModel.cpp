@@ -8,7 +8,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
-#include "assets/art/Angles.h"
+#include "assets/Angles.h"
 
 namespace asedio {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "assets/art/Angles.h"
+#include "assets/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Noise.h"
 #include "assets/art/Painters.h"

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "assets/art/Angles.h"
+#include "assets/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Painters.h"
 #include "assets/art/WeaponModels.h"

@@ -19,7 +19,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
-#include "assets/art/Angles.h"
+#include "assets/Angles.h"
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Painters.h"
 #include "assets/art/ZombieFrames.h"

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "assets/Angles.h"
 #include "platform/audio/AudioClip.h"
 
 namespace asedio::synth {
 
 inline constexpr int kRate = 22050;
-inline constexpr float kPi = 3.14159265f;
 
 // White noise in [-1, 1], the same sequence for the same seed.
 class Noise {

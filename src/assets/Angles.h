@@ -1,4 +1,4 @@
-// Angles for the painters and modellers of assets/art.
+// Angles for the painters, modellers and synthesisers of assets/.
 #pragma once
 
 namespace asedio {
