@@ -115,6 +115,7 @@ PrefsLoad loadPrefsDatabase(const std::filesystem::path& file) {
   load.outcome = opened.outcome;
   load.problem = std::move(opened.problem);
   load.readOnly = opened.readOnly;
+  load.dropped = std::move(opened.dropped);
   if (load.outcome != PrefsLoad::Outcome::Loaded) return load;
   sqlite3* raw = opened.db.get();
 

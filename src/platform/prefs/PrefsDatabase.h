@@ -43,6 +43,7 @@ struct PrefsLoad {
   bool readOnly = false;  // loaded, but the file cannot be written
   PrefsValues values;     // every row but the refused ones
   std::vector<PrefsRefusedRow> refused;
+  std::vector<std::string> dropped;  // foreign triggers and views dropped at open, "trigger 'spy'"
 };
 
 // Opens `file` (creating it and the schema when new or empty) and reads every row.

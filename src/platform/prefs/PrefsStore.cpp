@@ -59,6 +59,10 @@ PrefsStore PrefsStore::open(const fs::path& dataDir, Log& log) {
     return store;
   }
 
+  for (const std::string& object : load.dropped) {
+    log.warning("prefs: " + quotedPath(file) + ": dropped the " + object +
+                " another program had added; every setting in the file is kept");
+  }
   // One line per refused row: the key takes its default, and the other values are loaded all the same.
   for (const PrefsRefusedRow& row : load.refused) {
     log.warning("prefs: " + quotedPath(file) + ": refused one row (" + row.problem +

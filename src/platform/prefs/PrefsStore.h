@@ -17,8 +17,10 @@
 //   default, every other value loads, and the next save replaces or removes the row. A prefs.db that
 //   cannot be read as a whole (not a SQLite file, damaged, another schema, objects the store did not
 //   make) is moved aside as prefs.db.corrupt-<UTC time> with one warning, and the store starts empty and
-//   saves to a fresh prefs.db. A data folder that cannot be created or written leaves the store working
-//   in memory only: one warning at open, and save() returns false.
+//   saves to a fresh prefs.db. A trigger or view another program added is dropped instead (one warning
+//   each) and every value kept. A prefs.db (or its journal) that is a link or not a regular file is
+//   never opened, and a data folder that cannot be created or written leaves the store working in
+//   memory only: one warning at open, and save() returns false.
 // - The Log given at construction must outlive the store.
 #pragma once
 

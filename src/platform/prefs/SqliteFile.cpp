@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -171,18 +172,18 @@ std::string layoutProblem(sqlite3* file, sqlite3* ours, const CatalogueEntry& en
   return problem;
 }
 
-// Empty when the file holds exactly the reference's objects; `rc` reports a failure to read them.
-std::string schemaProblem(sqlite3* db, const SqliteSchema& schema, int& rc) {
+// Triggers and views never run on our connections (both are switched off), so one another program
+// added is no reason to give up the player's rows: it is dropped instead.
+bool droppable(const CatalogueEntry& e) { return e.type == "trigger" || e.type == "view"; }
+
+// Empty when the file holds exactly the reference's objects, apart from the foreign triggers and views
+// it hands back in `foreign`; `rc` reports a failure to read them.
+std::string schemaProblem(sqlite3* db, const Reference& ref, std::vector<CatalogueEntry>& foreign, int& rc) {
   std::vector<CatalogueEntry> found = readCatalogue(db, rc);
   if (rc != SQLITE_OK) return {};
-  const Reference ref = referenceFor(schema);
-  if (!ref.db) {
-    rc = SQLITE_NOMEM;
-    return {};
-  }
   std::vector<const CatalogueEntry*> missing;
   for (const CatalogueEntry& r : ref.required) missing.push_back(&r);
-  for (const CatalogueEntry& e : found) {
+  for (CatalogueEntry& e : found) {
     auto same = [&](const CatalogueEntry& r) { return orderOf(r) == orderOf(e); };
     auto it = std::find_if(ref.required.begin(), ref.required.end(), same);
     const CatalogueEntry* ours = nullptr;
@@ -192,10 +193,40 @@ std::string schemaProblem(sqlite3* db, const SqliteSchema& schema, int& rc) {
     } else if (auto opt = std::find_if(ref.optional.begin(), ref.optional.end(), same); opt != ref.optional.end()) {
       ours = &*opt;
     }
+    if (!ours && droppable(e)) {
+      foreign.push_back(std::move(e));
+      continue;
+    }
     if (!ours) return "unexpected " + sqlitePrintable(e.type) + " '" + sqlitePrintable(e.name) + "'";
     if (e.sql != ours->sql || e.table != ours->table) return layoutProblem(db, ref.db.get(), e);
   }
   if (!missing.empty()) return "no " + missing.front()->type + " '" + missing.front()->name + "'";
+  return {};
+}
+
+// Drops every one of `foreign` in one transaction: all of them go, or none.
+int dropForeign(sqlite3* db, const std::vector<CatalogueEntry>& foreign) {
+  int rc = sqliteRun(db, "BEGIN IMMEDIATE");
+  for (const CatalogueEntry& e : foreign) {
+    if (rc != SQLITE_OK) break;
+    // The name is the file's, not ours: %w quotes it as an identifier, so it can only name the object.
+    char* sql = sqlite3_mprintf(e.type == "trigger" ? "DROP TRIGGER \"%w\"" : "DROP VIEW \"%w\"", e.name.c_str());
+    rc = sql ? sqliteRun(db, sql) : SQLITE_NOMEM;
+    sqlite3_free(sql);
+  }
+  if (rc == SQLITE_OK) rc = sqliteRun(db, "COMMIT");
+  if (rc != SQLITE_OK && !sqlite3_get_autocommit(db)) sqliteRun(db, "ROLLBACK");
+  return rc;
+}
+
+// Empty when the name is free or a regular file; otherwise what is wrong, "is a link, not a regular file".
+std::string notARegularFile(const std::filesystem::path& name) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(name, error);
+  if (status.type() == std::filesystem::file_type::not_found) return {};
+  if (error) return "cannot be checked (" + error.message() + ")";
+  if (status.type() == std::filesystem::file_type::symlink) return "is a link, not a regular file";
+  if (status.type() != std::filesystem::file_type::regular) return "is not a regular file";
   return {};
 }
 
@@ -247,9 +278,19 @@ int createInEmptyFile(sqlite3* db, const SqliteSchema& schema, bool& made) {
 }  // namespace
 
 SqliteOpened openSqliteFile(const std::filesystem::path& file, const SqliteSchema& schema) {
+  // A link would have the game write wherever it points: like every other file the game writes in its
+  // folder, the database is opened only as a regular file of its own. SQLite itself refuses a link to
+  // the database (NOFOLLOW, which also closes the gap after the check) but would follow one standing
+  // in for its journal.
+  if (std::string what = notARegularFile(file); !what.empty()) return failure(Outcome::Unavailable, "it " + what);
+  const std::filesystem::path journal = file.string() + "-journal";
+  if (std::string what = notARegularFile(journal); !what.empty()) {
+    return failure(Outcome::Unavailable, "its journal '" + journal.filename().string() + "' " + what);
+  }
   sqlite3* raw = nullptr;
-  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  int rc = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   SqliteDb db(raw);
+  if (rc == SQLITE_CANTOPEN_SYMLINK) return failure(Outcome::Unavailable, "it is a link, not a regular file");
   if (rc != SQLITE_OK) {
     return failure(Outcome::Unavailable, "cannot open: " + std::string(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
   }
@@ -282,9 +323,19 @@ SqliteOpened openSqliteFile(const std::filesystem::path& file, const SqliteSchem
                                             std::to_string(schema.version));
   }
   // Checked before anything reads a row, so no part of a foreign schema is ever evaluated.
-  const std::string problem = schemaProblem(raw, schema, rc);
+  const Reference ref = referenceFor(schema);
+  if (!ref.db) return failure(Outcome::Unavailable, "cannot read the schema: out of memory");
+  std::vector<CatalogueEntry> foreign;
+  std::string problem = schemaProblem(raw, ref, foreign, rc);
   if (rc != SQLITE_OK) return sqliteFailure(raw, rc, "cannot read the schema");
+  if (problem.empty() && !foreign.empty() && opened.readOnly) {
+    problem = "unexpected " + sqlitePrintable(foreign.front().type) + " '" + sqlitePrintable(foreign.front().name) + "'";
+  }
   if (!problem.empty()) return failure(Outcome::Unreadable, problem);
+  if (!foreign.empty()) {
+    if ((rc = dropForeign(raw, foreign)) != SQLITE_OK) return sqliteFailure(raw, rc, "cannot drop what another program added");
+    for (const CatalogueEntry& e : foreign) opened.dropped.push_back(sqlitePrintable(e.type) + " '" + sqlitePrintable(e.name) + "'");
+  }
   if (auto damaged = integrityFailure(raw)) return std::move(*damaged);
 
   // The default rollback journal with FULL sync: a commit is on disk before the call that made it

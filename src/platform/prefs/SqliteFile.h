@@ -4,7 +4,8 @@
 // These files sit in a folder anyone may write, so nothing stored in them is ever run: every connection
 // is opened defensive, with the schema untrusted and triggers and views switched off, and a file must
 // hold exactly the objects its schema's CREATE statements make (SQLite's own optional statistics tables
-// aside) or it is not ours.
+// aside) or it is not ours. A trigger or view another program added is the one exception: dropped, and
+// the file kept. A name that is a link (or its journal's) or not a regular file is never opened.
 #pragma once
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_value;
@@ -38,7 +40,7 @@ struct SqliteSchema {
 enum class SqliteOpenOutcome {
   Loaded,       // db is open and holds exactly the schema (made just now when the file was new)
   Unreadable,   // not a file of this schema we can trust: move it aside
-  Unavailable,  // could not be reached (permissions, locks, I/O): leave the file alone
+  Unavailable,  // could not be reached (permissions, locks, I/O, a link or not a regular file): leave it alone
 };
 
 struct SqliteOpened {
@@ -46,6 +48,7 @@ struct SqliteOpened {
   std::string problem;  // what was wrong, one line, for the log
   SqliteDb db;
   bool readOnly = false;  // loaded, but the file cannot be written (a new read-only file stays without schema)
+  std::vector<std::string> dropped;  // the foreign triggers and views dropped on the way, "trigger 'spy'"
 };
 
 // Opens `file` defensively (creating it and the schema when new or empty), checks its schema and its

@@ -100,6 +100,10 @@ GamesDatabase GamesDatabase::open(const fs::path& dataDir, Log& log) {
     log.warning("games: cannot open " + quotedPath(file) + " (" + opened.problem + ")" + kGamesInMemoryOnly);
     return GamesDatabase(openMemory(), {}, log);
   }
+  for (const std::string& object : opened.dropped) {
+    log.warning("games: " + quotedPath(file) + ": dropped the " + object +
+                " another program had added; every achievement and score in the file is kept");
+  }
   return GamesDatabase(std::move(opened.db), file, log);
 }
 

@@ -1,5 +1,6 @@
-// Nothing stored in prefs.db runs: objects the store did not make get the file moved aside at open,
-// and a trigger slipped in while the game runs never fires on a save.
+// Nothing stored in prefs.db runs: a foreign trigger or view is dropped at open and every setting kept,
+// other objects the store did not make get the file moved aside, and a trigger slipped in while the
+// game runs never fires on a save.
 #include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -28,29 +29,41 @@ void saveConsent(const fs::path& dir) {
 
 class PrefsForeignObjectTest : public ::testing::TestWithParam<ForeignObject> {};
 
-TEST_P(PrefsForeignObjectTest, IsMovedAsideWhole) {
+TEST_P(PrefsForeignObjectTest, IsDroppedOrTheFileMovedAsideWhole) {
+  const ForeignObject& object = GetParam();
   TempDataDir dir("asedio-prefs-schema");
   const fs::path file = dir.path() / "prefs.db";
   saveConsent(dir.path());
-  ASSERT_EQ(foreignSql(file.string(), withTable(GetParam().sql, "prefs", "value")), "");
+  ASSERT_EQ(foreignSql(file.string(), withTable(object.sql, "prefs", "value")), "");
   const std::string original = readBytes(file);
 
   Log log;
   LogCapture capture(log);
   PrefsStore store = PrefsStore::open(dir.path(), log);
-  ASSERT_EQ(capture.lines().size(), 1u);
+  ASSERT_GE(capture.lines().size(), 1u);
   const std::string& line = capture.lines()[0].text;
-  EXPECT_NE(line.find(withTable(GetParam().expected, "prefs", "value")), std::string::npos) << line;
-  EXPECT_NE(line.find("moved it to"), std::string::npos) << line;
+  EXPECT_NE(line.find(withTable(object.expected, "prefs", "value")), std::string::npos) << line;
   const std::vector<fs::path> aside = asideFiles(dir.path(), "prefs.db");
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_TRUE(readBytes(aside[0]) == original) << "nothing stored is lost";
+  if (object.dropped) {
+    EXPECT_TRUE(aside.empty());
+    EXPECT_EQ(triggersAndViews(file.string()), 0);
+    EXPECT_EQ(store.getInt("Privacidad"), 1) << "the settings went with the trigger";
+    EXPECT_EQ(store.getString("nick"), "Ana");
+  } else {
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(line.find("moved it to"), std::string::npos) << line;
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readBytes(aside[0]) == original) << "nothing stored is lost";
+    EXPECT_FALSE(store.hasKey("Privacidad"));
+  }
 
-  EXPECT_FALSE(store.hasKey("Privacidad"));
-  store.setInt("Privacidad", 1);
+  const std::size_t linesAtOpen = capture.lines().size();
+  store.setInt("muteAll", 1);
   ASSERT_TRUE(store.save());
-  EXPECT_EQ(PrefsStore::open(dir.path(), log).getInt("Privacidad"), 1);
-  EXPECT_EQ(capture.lines().size(), 1u);
+  PrefsStore again = PrefsStore::open(dir.path(), log);
+  EXPECT_EQ(again.getInt("muteAll"), 1);
+  EXPECT_EQ(again.hasKey("Privacidad"), object.dropped);
+  EXPECT_EQ(capture.lines().size(), linesAtOpen) << "the next open found the file clean";
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, PrefsForeignObjectTest, ::testing::ValuesIn(kForeignObjects),

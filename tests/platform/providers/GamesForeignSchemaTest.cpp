@@ -1,5 +1,6 @@
-// Nothing stored in games.db runs: objects the game did not make get the file moved aside at open,
-// and a trigger slipped in while the game runs never fires on a record.
+// Nothing stored in games.db runs: a foreign trigger or view is dropped at open and every record kept,
+// other objects the game did not make get the file moved aside, and a trigger slipped in while the
+// game runs never fires on a record.
 #include "support/DataFileProbe.h"
 #include "platform/providers/GamesDatabase.h"
 
@@ -27,28 +28,35 @@ void recordSomething(const fs::path& dir) {
 
 class GamesForeignObjectTest : public ::testing::TestWithParam<ForeignObject> {};
 
-TEST_P(GamesForeignObjectTest, IsMovedAsideWhole) {
+TEST_P(GamesForeignObjectTest, IsDroppedOrTheFileMovedAsideWhole) {
+  const ForeignObject& object = GetParam();
   TempDataDir dir("asedio-games-schema");
   const fs::path file = dir.path() / "games.db";
   recordSomething(dir.path());
-  ASSERT_EQ(foreignSql(file.string(), withTable(GetParam().sql, "scores", "tag")), "");
+  ASSERT_EQ(foreignSql(file.string(), withTable(object.sql, "scores", "tag")), "");
   const std::string original = readBytes(file);
 
   Log log;
   LogCapture capture(log);
   GamesDatabase db = GamesDatabase::open(dir.path(), log);
-  ASSERT_EQ(capture.lines().size(), 1u);
+  ASSERT_GE(capture.lines().size(), 1u);
   const std::string& line = capture.lines()[0].text;
-  EXPECT_NE(line.find(withTable(GetParam().expected, "scores", "tag")), std::string::npos) << line;
-  EXPECT_NE(line.find("moved it to"), std::string::npos) << line;
+  EXPECT_NE(line.find(withTable(object.expected, "scores", "tag")), std::string::npos) << line;
   const std::vector<fs::path> aside = asideFiles(dir.path(), "games.db");
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_TRUE(readBytes(aside[0]) == original) << "nothing stored is lost";
-
   EXPECT_TRUE(db.isPersistent());
-  EXPECT_TRUE(db.bestScores("board", 10).empty());
+  if (object.dropped) {
+    EXPECT_TRUE(aside.empty());
+    EXPECT_EQ(triggersAndViews(file.string()), 0);
+    EXPECT_EQ(db.bestScores("board", 10).size(), 1u) << "the scores went with the trigger";
+  } else {
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(line.find("moved it to"), std::string::npos) << line;
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(readBytes(aside[0]) == original) << "nothing stored is lost";
+    EXPECT_TRUE(db.bestScores("board", 10).empty());
+  }
   EXPECT_TRUE(db.addScore("board", 7, "", "2026-12-24 00:00:00"));
-  EXPECT_EQ(rowCount(file.string(), "scores"), 1);
+  EXPECT_EQ(rowCount(file.string(), "scores"), object.dropped ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, GamesForeignObjectTest, ::testing::ValuesIn(kForeignObjects),
