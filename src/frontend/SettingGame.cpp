@@ -21,26 +21,24 @@ std::string where(const PrefsStore& prefs) {
 }
 
 // A key the store holds with another type (an old or hand-edited database) reads as absent, so the
-// setting takes its default; the next save writes it back with the right type.
-bool storedAsInt(PrefsStore& prefs, Log& log, const char* key) {
-  if (!prefs.hasKey(key)) return false;
-  if (prefs.getInt(key, 0) != prefs.getInt(key, 1)) {
+// setting takes its default; the next save writes it back with the right type. Every setting is read
+// with its default, so the store knows what this run saw of a key the file never held: saving that
+// default unchanged is then no change, and another copy's value under the key stays.
+int readInt(PrefsStore& prefs, Log& log, const char* key, int fallback) {
+  if (prefs.hasKey(key) && prefs.getInt(key, 0) != prefs.getInt(key, 1)) {
     log.warning(std::string("settings: preference \"") + key + "\" in " + where(prefs) +
                 " is not an integer; its default is used until the settings are saved");
-    return false;
   }
-  return true;
+  return prefs.getInt(key, fallback);
 }
 
-bool storedAsFloat(PrefsStore& prefs, Log& log, const char* key) {
-  if (!prefs.hasKey(key)) return false;
+float readFloat(PrefsStore& prefs, Log& log, const char* key, float fallback) {
   // The store never holds NaN, so a NaN back means the key has another type.
-  if (std::isnan(prefs.getFloat(key, std::numeric_limits<float>::quiet_NaN()))) {
+  if (prefs.hasKey(key) && std::isnan(prefs.getFloat(key, std::numeric_limits<float>::quiet_NaN()))) {
     log.warning(std::string("settings: preference \"") + key + "\" in " + where(prefs) +
                 " is not a number; its default is used until the settings are saved");
-    return false;
   }
-  return true;
+  return prefs.getFloat(key, fallback);
 }
 
 }  // namespace
@@ -74,23 +72,21 @@ void SettingGame::InicializeValues() {
   PrefsStore& prefs = world().prefs();
   Log& out = log();
 
-  s._valueVolumenSound = storedAsFloat(prefs, out, "Volumen Sound") ? prefs.getFloat("Volumen Sound") : 0.f;
-  s._valueVolumenMusic = storedAsFloat(prefs, out, "Volumen Music") ? prefs.getFloat("Volumen Music") : -11.f;
-  s._valueSensivility = storedAsFloat(prefs, out, "Sensivility") ? prefs.getFloat("Sensivility") : 10.f;
+  s._valueVolumenSound = readFloat(prefs, out, "Volumen Sound", 0.f);
+  s._valueVolumenMusic = readFloat(prefs, out, "Volumen Music", -11.f);
+  s._valueSensivility = readFloat(prefs, out, "Sensivility", 10.f);
   // Stored negated: only a 0 means inverted look.
-  s._valueAxesInvert = storedAsInt(prefs, out, "invertAxis") ? prefs.getInt("invertAxis") == 0 : false;
-  if (storedAsInt(prefs, out, "muteAll")) {
-    s._valueMuteAll = prefs.getInt("muteAll") == 1;
-    s.setMixer("VolumenMaster", s._valueMuteAll ? kSilenced : 0.f);
-  } else {
-    s._valueMuteAll = false;  // and the mixer keeps its designed level
-  }
-  s._dualControl = storedAsInt(prefs, out, "DualControl") ? prefs.getInt("DualControl") == 1 : true;
-  s._armaEspecialUno = storedAsInt(prefs, out, "ArmaEspecialUno") ? prefs.getInt("ArmaEspecialUno") : 0;
-  s._armaEspecialDos = storedAsInt(prefs, out, "ArmaEspecialDos") ? prefs.getInt("ArmaEspecialDos") : 0;
-  s._armaEspecialTres = storedAsInt(prefs, out, "ArmaEspecialTres") ? prefs.getInt("ArmaEspecialTres") : 0;
-  s._typeControl = storedAsInt(prefs, out, "TypeControl") ? prefs.getInt("TypeControl") : 1;
-  if (storedAsInt(prefs, out, "AutoApuntado")) s._valueAutoApuntado = prefs.getInt("AutoApuntado") != 0;
+  s._valueAxesInvert = readInt(prefs, out, "invertAxis", 1) == 0;
+  // Unset, the mixer keeps its designed level.
+  const bool muteStored = prefs.hasKey("muteAll");
+  s._valueMuteAll = readInt(prefs, out, "muteAll", 0) == 1;
+  if (muteStored) s.setMixer("VolumenMaster", s._valueMuteAll ? kSilenced : 0.f);
+  s._dualControl = readInt(prefs, out, "DualControl", 1) == 1;
+  s._armaEspecialUno = readInt(prefs, out, "ArmaEspecialUno", 0);
+  s._armaEspecialDos = readInt(prefs, out, "ArmaEspecialDos", 0);
+  s._armaEspecialTres = readInt(prefs, out, "ArmaEspecialTres", 0);
+  s._typeControl = readInt(prefs, out, "TypeControl", 1);
+  s._valueAutoApuntado = readInt(prefs, out, "AutoApuntado", s._valueAutoApuntado ? 1 : 0) != 0;
 }
 
 void SettingGame::salvaDatos() {

@@ -113,8 +113,8 @@ TEST_F(BlackMarketToResults, SpecialWeaponThenDeathThenResultsLeaderboardSetting
   EXPECT_TRUE(found) << "the total " << total << " is in games.db";
 
   PrefsStore prefs = PrefsStore::open(dir, world->log());
-  EXPECT_TRUE(prefs.hasKey("Sensivility")) << "the settings were saved";
-  EXPECT_TRUE(prefs.hasKey("ArmaEspecialUno"));
+  const int won = prefs.getInt("ArmaEspecialUno") + prefs.getInt("ArmaEspecialDos") + prefs.getInt("ArmaEspecialTres");
+  EXPECT_EQ(won, 1) << "the special weapon won is in the saved settings";
 
   std::ifstream analytics(dir / "analytics.jsonl");
   std::stringstream lines;

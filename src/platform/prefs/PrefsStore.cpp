@@ -69,6 +69,7 @@ PrefsStore PrefsStore::open(const fs::path& dataDir, Log& log) {
                 "); that key reads as unset until a save replaces or removes the row");
   }
   store.values_ = std::move(load.values);
+  store.stored_ = store.values_;
   if (load.readOnly) {
     log.warning("prefs: " + quotedPath(file) +
                 " is read-only; saved settings were loaded but changes are kept in memory only");
@@ -78,12 +79,6 @@ PrefsStore PrefsStore::open(const fs::path& dataDir, Log& log) {
   store.db_ = std::move(load.db);
   store.dbPath_ = file;
   return store;
-}
-
-template <typename T>
-const T* PrefsStore::find(std::string_view key) const {
-  auto it = values_.find(key);
-  return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
 namespace {
@@ -97,11 +92,31 @@ bool sameValue(const PrefsValue& a, const PrefsValue& b) {
   return a == b;
 }
 
-void markChanged(PrefsKeys& changed, std::string_view key) {
-  if (changed.find(key) == changed.end()) changed.emplace(key);
+const PrefsValue* lookUp(const PrefsValues& values, std::string_view key) {
+  auto it = values.find(key);
+  return it == values.end() ? nullptr : &it->second;
 }
 
 }  // namespace
+
+template <typename T>
+const T* PrefsStore::find(std::string_view key, const T& fallback) const {
+  auto it = values_.find(key);
+  if (it != values_.end()) return std::get_if<T>(&it->second);
+  // An unset key reads as its fallback: that is what this run has seen of it.
+  if (!stored_.contains(key)) readAs_.insert_or_assign(std::string(key), PrefsValue(fallback));
+  return nullptr;
+}
+
+void PrefsStore::refreshChanged(std::string_view key) {
+  const PrefsValue* now = lookUp(values_, key);
+  const PrefsValue* read = lookUp(stored_, key);
+  if (!read && now) read = lookUp(readAs_, key);  // unset both ways, or set to what it read as
+  const bool changed = (now == nullptr) != (read == nullptr) || (now && !sameValue(*now, *read));
+  auto it = changed_.find(key);
+  if (changed && it == changed_.end()) changed_.emplace(key);
+  if (!changed && it != changed_.end()) changed_.erase(it);
+}
 
 void PrefsStore::put(std::string_view key, PrefsValue value) {
   auto it = values_.find(key);
@@ -112,23 +127,23 @@ void PrefsStore::put(std::string_view key, PrefsValue value) {
   } else {
     it->second = std::move(value);
   }
-  markChanged(changed_, key);
+  refreshChanged(key);
 }
 
 bool PrefsStore::hasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 int PrefsStore::getInt(std::string_view key, int fallback) const {
-  const int* value = find<int>(key);
+  const int* value = find<int>(key, fallback);
   return value ? *value : fallback;
 }
 
 float PrefsStore::getFloat(std::string_view key, float fallback) const {
-  const float* value = find<float>(key);
+  const float* value = find<float>(key, fallback);
   return value ? *value : fallback;
 }
 
 std::string PrefsStore::getString(std::string_view key, std::string fallback) const {
-  const std::string* value = find<std::string>(key);
+  const std::string* value = find<std::string>(key, fallback);
   return value ? *value : std::move(fallback);
 }
 
@@ -148,12 +163,14 @@ void PrefsStore::deleteKey(std::string_view key) {
   auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  markChanged(changed_, key);
+  refreshChanged(key);
 }
 
 void PrefsStore::deleteAll() {
-  for (const auto& entry : values_) markChanged(changed_, entry.first);
+  PrefsKeys held;
+  for (const auto& entry : values_) held.insert(entry.first);
   values_.clear();
+  for (const std::string& key : held) refreshChanged(key);
 }
 
 bool PrefsStore::save() {
@@ -162,6 +179,10 @@ bool PrefsStore::save() {
   const std::string error = writePrefsDatabase(db_.get(), values_, changed_, refused_);
   if (error.empty()) {
     // What this store knows is on disk now; what it did not change is not its to write again.
+    for (const std::string& key : changed_) {
+      if (const PrefsValue* now = lookUp(values_, key)) stored_.insert_or_assign(key, *now);
+      else stored_.erase(key);
+    }
     changed_.clear();
     refused_.clear();
     saveFailing_ = false;

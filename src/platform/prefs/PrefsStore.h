@@ -2,11 +2,14 @@
 //
 // Contract:
 // - Reads and writes touch memory only; nothing reaches the disk until save(), which writes in one
-//   transaction the keys set or deleted since the store was opened or last saved, and no others, so a
-//   value another copy of the game saved meanwhile under another key stays. A key set to the value it
-//   already holds is no change. A save that fails or is cut short (crash, power loss) leaves the
-//   database exactly as the last successful save left it (the rollback journal with synchronous=FULL
-//   sees to that), and the next save writes its changes again.
+//   transaction the keys this run changed, and no others, so a value another copy of the game saved
+//   meanwhile under another key stays. "Changed" compares with what this run read: the value the key
+//   held when the store was opened or last saved, or for a key the file did not hold, the fallback a
+//   get read it with (the setting's default). Setting a key to what it was read as is no change, even
+//   when the file never held it; a key this run never read and never set is never written. A save that
+//   fails or is cut short (crash, power loss) leaves the database exactly as the last successful save
+//   left it (the rollback journal with synchronous=FULL sees to that), and the next save writes its
+//   changes again.
 // - Every value keeps the type it was set with. getInt on a key holding a float (or a string) returns the
 //   fallback, as a game engine's player prefs do; setting a key with another type replaces value and type.
 // - Floats are stored as SQLite REAL (a double holds every float exactly), so they read back bit-exact,
@@ -70,14 +73,20 @@ class PrefsStore {
 
  private:
   template <typename T>
-  const T* find(std::string_view key) const;
+  const T* find(std::string_view key, const T& fallback) const;
   void put(std::string_view key, PrefsValue value);
+  // Files `key` under changed_ when its value now differs from what this run read, and out otherwise.
+  void refreshChanged(std::string_view key);
 
   Log* log_;
   SqliteDb db_;  // null in memory-only mode
   std::filesystem::path dbPath_;
   PrefsValues values_;
-  PrefsKeys changed_;                      // set or deleted since the last successful save
+  PrefsValues stored_;  // what the file held when this run last read or wrote it
+  // For keys the file did not hold: the fallback each was last read with. Reading is const, and
+  // remembering what a read saw changes no value.
+  mutable PrefsValues readAs_;
+  PrefsKeys changed_;                      // differ from what this run read, until a save writes them
   std::vector<PrefsRefusedRow> refused_;   // rows left out at open, until a save removes them
   bool saveFailing_ = false;  // the last save failed and said so
 };

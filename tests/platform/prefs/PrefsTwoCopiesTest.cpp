@@ -47,16 +47,50 @@ TEST_F(PrefsTwoCopiesTest, EachKeepsTheOthersCommittedValues) {
   EXPECT_EQ(after.getFloat("Sensivility"), 10.f);
 }
 
-TEST_F(PrefsTwoCopiesTest, AChangeAndItsUndoBeforeASaveWriteTheValueBack) {
+TEST_F(PrefsTwoCopiesTest, AChangeAndItsUndoBeforeASaveAreNoChange) {
   PrefsStore menu = open();
   PrefsStore other = open();
   other.setInt("muteAll", 1);
   ASSERT_TRUE(other.save());
-  // Changed and changed back: still a change this copy made, so its value is the one saved.
+  // Changed and changed back: the value is what this copy read, so the other copy's stays.
   menu.setInt("muteAll", 1);
   menu.setInt("muteAll", 0);
   ASSERT_TRUE(menu.save());
-  EXPECT_EQ(open().getInt("muteAll", -1), 0);
+  EXPECT_EQ(open().getInt("muteAll", -1), 1);
+}
+
+// A folder that has never held these settings: each copy reads them as their defaults and writes every
+// one of them back, only one changed. Whichever saves first, both changes stay.
+TEST_F(PrefsTwoCopiesTest, KeysTheFileNeverHeldKeepEachCopysChange) {
+  for (const bool menuFirst : {true, false}) {
+    SCOPED_TRACE(menuFirst ? "the menu saves first" : "the other copy saves first");
+    PrefsStore menu = open();
+    PrefsStore other = open();
+    for (PrefsStore* copy : {&menu, &other}) {
+      EXPECT_EQ(copy->getFloat("Volumen Sound", 0.f), 0.f);
+      EXPECT_EQ(copy->getFloat("Volumen Music", -11.f), -11.f);
+      EXPECT_EQ(copy->getString("nick", "Ana"), "Ana");
+    }
+    menu.setFloat("Volumen Sound", -5.f);
+    menu.setFloat("Volumen Music", -11.f);
+    menu.setString("nick", "Ana");
+    other.setFloat("Volumen Sound", 0.f);
+    other.setFloat("Volumen Music", -20.f);
+    other.setString("nick", "Ana");
+    other.setInt("neverRead", 3);  // set without a read: a change like any other
+    ASSERT_TRUE((menuFirst ? menu : other).save());
+    ASSERT_TRUE((menuFirst ? other : menu).save());
+
+    PrefsStore after = open();
+    EXPECT_EQ(after.getFloat("Volumen Sound"), -5.f);
+    EXPECT_EQ(after.getFloat("Volumen Music"), -20.f);
+    EXPECT_FALSE(after.hasKey("nick")) << "a default neither copy changed is no change";
+    EXPECT_EQ(after.getInt("neverRead"), 3);
+    after.deleteKey("Volumen Sound");
+    after.deleteKey("Volumen Music");
+    after.deleteKey("neverRead");
+    ASSERT_TRUE(after.save());
+  }
 }
 
 TEST_F(PrefsTwoCopiesTest, DeletingRemovesOnlyTheKeysThisCopyHeld) {
