@@ -71,6 +71,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
     }
   }
   readMatch(world, report);
+  world.saveBeforeLeaving();
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();
   report.end = died ? "player_died" : stopped ? "stopped" : "time_limit";

@@ -184,6 +184,8 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     const double budget = 1.0 / static_cast<double>(target);
     if (work < budget) SDL_Delay(static_cast<Uint32>((budget - work) * 1000.0));
   }
+  // However the run ended (the window closed, a quit, a stop signal), an open menu's settings go too.
+  world.saveBeforeLeaving();
   sound.close();
   return result;
 }

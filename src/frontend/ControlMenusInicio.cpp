@@ -24,6 +24,11 @@ void ControlMenusInicio::onCreate() {
   managerSetting = SettingGame::instanceSetting ? SettingGame::instanceSetting.get() : world().findFirst<SettingGame>();
 }
 
+void ControlMenusInicio::onLeaving() {
+  SettingGame* s = managerSetting.get();
+  if (s && settings && settings->activeInHierarchy()) s->writeToStore();
+}
+
 void ControlMenusInicio::ActivaEscenas() {
   show(inicio, false);
   show(settings, false);

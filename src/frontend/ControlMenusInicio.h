@@ -52,6 +52,8 @@ class ControlMenusInicio : public Component {
   int indexControl = 0;  // the layout the settings panel shows
 
   void onCreate() override;
+  // The run may end with the settings panel open: its settings go into the store as closing it would.
+  void onLeaving() override;
 
   // Panel switching and map loads.
   void ActivaEscenas();

@@ -90,7 +90,16 @@ void SettingGame::InicializeValues() {
 }
 
 void SettingGame::salvaDatos() {
+  writeToStore();
+  // Our store keeps values in memory until saved; without this a crash or a quit would lose them.
+  world().prefs().save();
+}
+
+void SettingGame::writeToStore() {
   const SettingGame& s = single();
+  // Values never read from the store are only the fields' defaults: writing them would pass for the
+  // player's choice.
+  if (s._inicilizadatos) return;
   PrefsStore& prefs = world().prefs();
   prefs.setFloat("Volumen Sound", s._valueVolumenSound);
   prefs.setFloat("Volumen Music", s._valueVolumenMusic);
@@ -104,8 +113,6 @@ void SettingGame::salvaDatos() {
   prefs.setInt("ArmaEspecialTres", s._armaEspecialTres);
   prefs.setInt("TypeControl", s._typeControl);
   prefs.setInt("AutoApuntado", s._valueAutoApuntado ? 1 : 0);
-  // Our store keeps values in memory until saved; without this a crash or a quit would lose them.
-  prefs.save();
 }
 
 void SettingGame::ChangeVolumeSoun(float volume) {

@@ -3,7 +3,8 @@
 // The first settings object claims `instanceSetting`, survives every scene load and reads the
 // preferences store once; a copy that comes with a later scene destroys itself. Every getter, setter
 // and change operation works on that single instance (only the mixer is the caller's own).
-// salvaDatos writes every key and then saves the store, so the settings outlive the run.
+// salvaDatos writes every key and then saves the store, so the settings outlive the run. The settings
+// panel and the pause menu write them (writeToStore) on every way out of the run while they are open.
 #pragma once
 
 #include <memory>
@@ -41,6 +42,8 @@ class SettingGame : public Component {
   void InicializeValues();
   // Writes every setting of the single instance to the preferences store, in key order, and saves it.
   void salvaDatos();
+  // salvaDatos without the save: for a caller that saves the store once after others have written.
+  void writeToStore();
 
   float GetVolumenSound() const { return single()._valueVolumenSound; }
   float GetVolumenMusic() const { return single()._valueVolumenMusic; }

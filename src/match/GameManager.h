@@ -180,6 +180,8 @@ class GameManager : public Component {
   void DesactivaMensajeQuit();
   // Saves the settings, when there are any, and quits.
   void ExitAplication();
+  // The run may end with the pause menu open: its settings go into the store as closing it would.
+  void onLeaving() override;
 
   // ---- weapon shop (GameManagerShop.cpp) ----
 

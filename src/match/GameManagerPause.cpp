@@ -180,4 +180,10 @@ void GameManager::ExitAplication() {
   world().quit();
 }
 
+void GameManager::onLeaving() {
+  if (!shown(hudPaused) || !setting) return;
+  setting->SetDualControl(dualControl);
+  setting->writeToStore();
+}
+
 }  // namespace asedio

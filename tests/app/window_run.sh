@@ -1,6 +1,7 @@
 #!/bin/sh
 # Plays a scripted minute (consent, menu, then Pueblo) in a real window under Xvfb (Mesa's software GL), then a
-# match to its end and back to the menu, then checks the screenshots they took. Arguments: the asedio program, the test program, a scratch folder.
+# match to its end and back to the menu, then two runs that end with the pause menu open, then checks
+# the screenshots and the settings they left. Arguments: the asedio program, the test program, a scratch folder.
 set -e
 asedio=$1
 tests=$2
@@ -21,4 +22,29 @@ LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 750 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$asedio" --windowed --map Pueblo --data-dir "$dir/death" --input-script "$here/window_death.input"
-ASEDIO_WINDOW_SHOTS="$dir/data" ASEDIO_WINDOW_DEATH="$dir/death" "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*'
+# Then the run ends with the pause menu open and two settings changed in it: the window closed, then
+# SIGTERM. Both must save what the menu holds.
+leave() {
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 300 xvfb-run -a -s "-screen 0 1280x720x24" \
+    sh -c 'echo $$ >"$0/pid"; exec "$@"' "$1" "$asedio" --windowed --map Pueblo --data-dir "$1/data" \
+    --input-script "$here/window_leave.input"
+}
+mkdir -p "$dir/leave/closed" "$dir/leave/stopped"
+leave "$dir/leave/closed"
+leave "$dir/leave/stopped" &
+waiting=$!
+# The picture says the menu's changes are made; a bounded wait, as the run's own is.
+tries=0
+until [ -n "$(ls "$dir/leave/stopped/data/screenshots" 2>/dev/null)" ]; do
+  tries=$((tries + 1))
+  if [ "$tries" -gt 2400 ] || ! kill -0 "$waiting" 2>/dev/null; then
+    echo "window_run: the stopped run never took its picture" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+kill -TERM "$(cat "$dir/leave/stopped/pid")"
+wait "$waiting"
+ASEDIO_WINDOW_SHOTS="$dir/data" ASEDIO_WINDOW_DEATH="$dir/death" ASEDIO_WINDOW_LEAVE="$dir/leave" \
+  "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*:*WindowLeaveRunTest.*'

@@ -94,6 +94,25 @@ TEST(ControlMenusInicioSettings, ControlsChangeTheSettingsAtOnceAndTheStoreOnClo
   EXPECT_EQ(prefs.getInt("invertAxis", 9), 0) << "inverted look is stored as 0";
 }
 
+// The run may end with the panel open (a stop signal, the window closed, the page hidden): its changes
+// go into the store as closing it would; with the panel closed, nothing unsaved is written.
+TEST(ControlMenusInicioSettings, LeavingTheRunWithThePanelOpenStoresItsChanges) {
+  MenuRig rig;
+  SettingGame& s = rig.settings();
+  s.SetSensivility(3.f);  // no panel open: the callers decide when such a change is saved
+  rig.world.saveBeforeLeaving();
+  EXPECT_FALSE(rig.world.prefs().hasKey("Sensivility"));
+
+  rig.press(menu_names::kBotonAjustes);
+  rig.menu().sliderSensivility->setValue(15.f);
+  rig.menu().sliderMusic->setValue(-60.f);
+  rig.world.saveBeforeLeaving();
+  PrefsStore& prefs = rig.world.prefs();
+  EXPECT_EQ(prefs.getFloat("Sensivility"), 15.f);
+  EXPECT_EQ(prefs.getFloat("Volumen Music"), -60.f);
+  EXPECT_TRUE(rig.shown(menu_names::kSettings)) << "the run may go on: the panel stays open";
+}
+
 TEST(ControlMenusInicioSettings, WithoutSettingsThePanelStillOpensFollowsTheArrowsAndStoresNothing) {
   World world;
   auto& menu = world.createObject("Menu").addComponent<ControlMenusInicio>();

@@ -13,7 +13,6 @@
 #include "app/CommandLine.h"
 #include "content/GameScenes.h"
 #include "platform/core/World.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace {
 
@@ -49,10 +48,10 @@ std::string defaultDataDir() { return "/data"; }
 }  // namespace asedio
 
 // The page is hidden (another tab, another app, the tab closing): a page may end there without
-// another word, so the run's exit save is made now — the preferences kept in memory written, the
-// folder sent to storage. The game goes on if the page comes back.
+// another word, so the run's exit save is made now — what an open menu holds and the preferences kept
+// in memory written, the folder sent to storage. The game goes on if the page comes back.
 extern "C" EMSCRIPTEN_KEEPALIVE void asedio_page_hidden() {
-  if (asedio::World* world = asedio::WebRun::currentWorld()) world->prefs().save();
+  if (asedio::World* world = asedio::WebRun::currentWorld()) world->saveBeforeLeaving();
   if (storage) storage->sync();
 }
 

@@ -3,7 +3,8 @@
 // Hooks, all optional: onCreate (once, when the object first exists active in a loaded scene),
 // onEnable / onDisable (each time it becomes active and enabled, or stops being so), onStart (once,
 // before its first tick), onFrame (every frame), onPhysicsStep (every fixed physics step), the
-// trigger and collision reports, and onDestroy (once, when removed, if onCreate ran).
+// trigger and collision reports, onDestroy (once, when removed, if onCreate ran), and onLeaving (the
+// run may end now: a quit, a stop signal, the window closing, the page hidden).
 // A component is copied when its template is instantiated: give it plain copyable fields and hold
 // other objects through Ref<T>, never raw pointers.
 #pragma once
@@ -64,6 +65,10 @@ class Component : public Object {
   virtual void onCollisionEnter(const Collision& /*collision*/) {}
   virtual void onDisable() {}
   virtual void onDestroy() {}
+  // The run may end right after this: hand what this component holds (an open menu's values) to the
+  // preferences store. The world saves the store once, after every component has had its say; the
+  // run may also go on, so nothing closes here.
+  virtual void onLeaving() {}
 
   // Runs the sequence at once up to its first wait; the world resumes it between frames.
   void startSequence(std::string name, Sequence sequence);

@@ -43,6 +43,17 @@ PrefsStore& World::prefs() {
   return *prefs_;
 }
 
+bool World::saveBeforeLeaving() {
+  // By index: a hook may create objects, which the loop then leaves for the next call.
+  const std::size_t count = live_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = live_[i];
+    if (c && c->created_ && !c->destroyed_) c->onLeaving();
+  }
+  // A store nobody opened holds nothing to save.
+  return !prefs_ || prefs_->save();
+}
+
 // ---------------------------------------------------------------- objects
 
 SceneObject& World::newObject(std::string name, bool isTemplate) {

@@ -156,6 +156,10 @@ class World {
   std::string loadedSceneName() const;
 
   // ---- application ----
+  // Before a run may end (it ends, or the page that holds it is hidden): every component that was
+  // created gets onLeaving, then the preferences store is saved once. False when it was not saved
+  // (the save failed, or the store is in memory only).
+  bool saveBeforeLeaving();
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   // Asks the platform to give memory back; a hint with no effect on game state.

@@ -258,5 +258,24 @@ TEST_F(PauseMenuRuns, QuittingFromTheMenuKeepsTheChanges) {
   EXPECT_FLOAT_EQ(SettingGame::instanceSetting->GetSensivility(), 12.5f);
 }
 
+// A stop signal, the window closed or the page hidden while the menu is open: what it changed is
+// saved before the run ends, and the menu still works if the run goes on.
+TEST_F(PauseMenuRuns, LeavingTheRunWithTheMenuOpenKeepsTheChanges) {
+  {
+    PauseMatch first(config());
+    first.pressBack();
+    first.slider(pause_names::kSliderSensivility).setValue(7.5f);
+    first.click(pause_names::kButtonControlMen);  // layout 2
+    EXPECT_TRUE(first.world.saveBeforeLeaving());
+    EXPECT_TRUE(first.hub().hudPaused->activeSelf());
+    EXPECT_TRUE(first.hub().IsPausedGame());
+  }
+  {
+    PauseMatch next(config());
+    EXPECT_FLOAT_EQ(SettingGame::instanceSetting->GetSensivility(), 7.5f);
+    EXPECT_EQ(SettingGame::instanceSetting->GetTypeControl(), 2);
+  }
+}
+
 }  // namespace
 }  // namespace asedio::test
