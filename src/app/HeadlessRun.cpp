@@ -44,20 +44,30 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   }
   if (options.bot) world.system<Bot>(*BotSkill::named(options.botSkill));
 
-  double limit = options.maxGameSeconds.value_or(kDefaultHeadlessSeconds);
-  // Frame count decided up front: summing float steps would drift a frame either way.
-  auto frames = static_cast<std::int64_t>(std::llround(limit / static_cast<double>(world.config().frameStep)));
+  // The budget is game time: while a shop or a menu pauses the match, frames pass and it does not.
+  // Half a frame's slack, so summed steps that land a hair short of the limit end on the same frame.
+  const double limit = options.maxGameSeconds.value_or(kDefaultHeadlessSeconds);
+  const double slack = 0.5 * static_cast<double>(world.config().frameStep);
   bool died = false;
   // On a terminal, one line per wave shows the match going; pipes and files get the report alone.
   const bool progress = isatty(STDERR_FILENO) == 1;
   int shownWave = 1;
   bool stopped = false;
-  for (std::int64_t i = 0; i < frames && !world.quitRequested(); ++i) {
+  bool stalled = false;
+  std::int64_t stillFrames = 0;
+  while (world.time().timeAsDouble() < limit - slack && !world.quitRequested()) {
     if (stopRequested()) {
       stopped = true;
       break;
     }
+    const double before = world.time().timeAsDouble();
     world.step();
+    // Nobody is at the keys of a headless run: a pause no one lifts would never end it.
+    stillFrames = world.time().timeAsDouble() > before ? 0 : stillFrames + 1;
+    if (stillFrames >= kHeadlessStillFrames) {
+      stalled = true;
+      break;
+    }
     PlayerHealth* health = world.findFirst<PlayerHealth>(true);
     if (health && !health->IsLive()) {
       died = true;
@@ -74,7 +84,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   world.saveBeforeLeaving();
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();
-  report.end = died ? "player_died" : stopped ? "stopped" : "time_limit";
+  report.end = died ? "player_died" : stopped ? "stopped" : stalled ? "stalled" : "time_limit";
   return report;
 }
 

@@ -1,6 +1,8 @@
 // The headless run: the frame loop with no window, a fixed frame step and a seeded world.
 #pragma once
 
+#include <cstdint>
+
 #include "app/CommandLine.h"
 #include "app/Report.h"
 #include "content/GameScenes.h"
@@ -9,6 +11,10 @@ namespace asedio {
 
 // Game seconds a headless run lasts when no limit is given.
 inline constexpr double kDefaultHeadlessSeconds = 600.0;
+
+// Frames in a row a headless match may stand paused (game time still) before the run gives up on it:
+// ten minutes at the frame step. A shop visit or an advert pauses it for a few seconds.
+inline constexpr std::int64_t kHeadlessStillFrames = 36000;
 
 // Plays a match on `maps` (the scene of --map, Pueblo by default) until the player dies or the limit.
 MatchReport runHeadless(const Options& options, const GameMaps& maps);

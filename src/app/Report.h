@@ -17,7 +17,9 @@ struct MatchReport {
   int total = 0;
   double gameSeconds = 0.0;
   std::int64_t frames = 0;
-  std::string end = "time_limit";  // "player_died", "time_limit" or "stopped" (a stop signal)
+  // "player_died", "time_limit" (the game seconds asked for have passed), "stopped" (a stop signal) or
+  // "stalled" (the match stood paused, game time still, for kHeadlessStillFrames frames)
+  std::string end = "time_limit";
   std::string error;  // set when the match could not start (nothing was played); not in the report
 };
 

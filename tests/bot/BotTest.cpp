@@ -48,6 +48,20 @@ TEST_P(BotOnMap, ClearsTheFirstWave) {
 INSTANTIATE_TEST_SUITE_P(ShippedMaps, BotOnMap, ::testing::Values("Pueblo", "Cuartel", "Cloacas"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
+// The bot shops within the first half minute, and the shop pauses the match: the limit still counts
+// game seconds, so the run takes more frames than the limit's.
+TEST(Bot, TheGameSecondsLimitCountsGameTimeNotFrames) {
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  Options options = botOptions(30.0);
+  MatchReport report = runHeadless(options, *maps);
+  ASSERT_EQ(report.end, "time_limit");
+  EXPECT_NEAR(report.gameSeconds, 30.0, 1.0 / 60.0);
+  EXPECT_GT(report.frames, 30 * 60) << "no pause in the first half minute: the test shows nothing";
+  std::filesystem::remove_all(options.dataDir);
+}
+
 TEST(Bot, TheSameSeedPlaysTheSameMatch) {
   std::string error;
   auto maps = loadGameMaps(error);
