@@ -79,8 +79,21 @@ std::filesystem::path defaultScreenshotPath(const std::filesystem::path& dataDir
   return dataDir / "screenshots" / name;
 }
 
-std::filesystem::path freeScreenshotPath(const std::filesystem::path& dataDir, std::int64_t frame) {
+std::filesystem::path freeScreenshotPath(const std::filesystem::path& dataDir, std::int64_t frame, std::string& problem) {
   const std::filesystem::path first = defaultScreenshotPath(dataDir, frame);
+  const std::filesystem::path folder = first.parent_path();
+  // Every name would read as taken under a folder that is not one: say what is wrong with the folder.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::symlink_status(folder, error);
+  if (status.type() == std::filesystem::file_type::symlink) {
+    problem = "'" + folder.string() + "' is a link, not a folder";
+    return {};
+  }
+  if (status.type() != std::filesystem::file_type::not_found && status.type() != std::filesystem::file_type::directory) {
+    problem = error ? "cannot look into '" + folder.string() + "': " + error.message()
+                    : "'" + folder.string() + "' is not a folder";
+    return {};
+  }
   if (!nameTaken(first)) return first;
   // An earlier run took a picture at the same frame: number this one after it.
   for (int n = 2; n < kMaxScreenshotNames; ++n) {
@@ -88,6 +101,7 @@ std::filesystem::path freeScreenshotPath(const std::filesystem::path& dataDir, s
     next.replace_filename(first.stem().string() + "-" + std::to_string(n) + ".png");
     if (!nameTaken(next)) return next;
   }
+  problem = "no free name left in '" + folder.string() + "'";
   return {};
 }
 

@@ -26,7 +26,9 @@ std::filesystem::path defaultScreenshotPath(const std::filesystem::path& dataDir
 inline constexpr int kMaxScreenshotNames = 1000;
 
 // The default path, or when an earlier run left a picture (or anything else) under that name,
-// asedio-<frame>-2.png, -3 and so on; empty when every name tried is taken.
-std::filesystem::path freeScreenshotPath(const std::filesystem::path& dataDir, std::int64_t frame);
+// asedio-<frame>-2.png, -3 and so on. Empty, with `problem` saying why, when the screenshots folder
+// is something else than a folder (a file, a link) or cannot be looked into, or every name tried is
+// taken.
+std::filesystem::path freeScreenshotPath(const std::filesystem::path& dataDir, std::int64_t frame, std::string& problem);
 
 }  // namespace asedio

@@ -149,8 +149,9 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     scriptClock += static_cast<double>(dt);
     // P always takes a picture: when nothing in the scene answered the key, the window does.
     if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore) {
-      const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount());
-      if (file.empty()) world.log().error("screenshot: no free name left in " + (world.config().dataDir / "screenshots").string());
+      std::string problem;
+      const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount(), problem);
+      if (file.empty()) world.log().error("screenshot: " + problem);
       else capture.request(file);
     }
 

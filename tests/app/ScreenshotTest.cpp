@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -92,12 +93,47 @@ TEST(ScreenshotTest, AFramesPictureSkipsNamesAnEarlierRunTook) {
   std::filesystem::create_directories(data / "screenshots");
   std::ofstream(data / "screenshots" / "asedio-000042.png") << "earlier run";
   std::filesystem::create_symlink(data / "nowhere", data / "screenshots" / "asedio-000042-2.png");
-  const auto free = freeScreenshotPath(data, 42);
+  std::string problem;
+  const auto free = freeScreenshotPath(data, 42, problem);
   EXPECT_EQ(free.filename(), "asedio-000042-3.png");
   std::string error;
   ASSERT_TRUE(writePng(free, 1, 1, kOnePixel, &error)) << error;
   EXPECT_EQ(readAll(data / "screenshots" / "asedio-000042.png"), "earlier run");
-  EXPECT_EQ(freeScreenshotPath(data, 7).filename(), "asedio-000007.png");
+  EXPECT_EQ(freeScreenshotPath(data, 7, problem).filename(), "asedio-000007.png");
+  EXPECT_EQ(problem, "");
+}
+
+// No name can be had: the message says why, the folder's own fault before the names'.
+TEST(ScreenshotTest, WithoutAFreeNameTheProblemIsNamed) {
+  const auto root = scratch("no-name");
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path& data)> make;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a file", [](const auto& data) { std::ofstream(data / "screenshots") << "not a folder"; }, "screenshots' is not a folder"},
+      {"a link", [&](const auto& data) { std::filesystem::create_directory_symlink(root, data / "screenshots"); },
+       "screenshots' is a link, not a folder"},
+      {"every name taken",
+       [](const auto& data) {
+         std::filesystem::create_directories(data / "screenshots");
+         std::ofstream(data / "screenshots" / "asedio-000001.png");
+         for (int n = 2; n < kMaxScreenshotNames; ++n) {
+           std::ofstream(data / "screenshots" / ("asedio-000001-" + std::to_string(n) + ".png"));
+         }
+       },
+       "no free name left in"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto data = root / c.name;
+    std::filesystem::create_directories(data);
+    c.make(data);
+    std::string problem;
+    EXPECT_TRUE(freeScreenshotPath(data, 1, problem).empty());
+    EXPECT_NE(problem.find(c.expected), std::string::npos) << problem;
+  }
 }
 
 }  // namespace

@@ -151,8 +151,9 @@ void WebRun::frame() {
   const double workStart = emscripten_get_now();
   world.step(bench_ || fixedStep_ ? 1.f / 60.f : dt);
   if (world.input().getKeyDown(Key::P) && capture.requested().size() == requestsBefore) {
-    const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount());
-    if (file.empty()) world.log().error("screenshot: no free name left in " + (world.config().dataDir / "screenshots").string());
+    std::string problem;
+    const std::filesystem::path file = freeScreenshotPath(world.config().dataDir, world.time().frameCount(), problem);
+    if (file.empty()) world.log().error("screenshot: " + problem);
     else capture.request(file);
   }
   renderer_->drawFrame(world, width_, height_);
