@@ -209,6 +209,21 @@ def main():
         check(True, "after a reload the consent notice is skipped")
         game.tap("BotonAjustes")
         check(game.shown_layout() == after, f"after a reload the touch layout is still {after}")
+
+        # Hidden with the settings panel open (a phone's home button, the tab closed): what the panel
+        # holds is saved and written back before the page can end.
+        page.eval("window.writes = 0; IDBFS.syncfs = (function (sync) { return function (mount, populate, done) {"
+                  " return sync.call(this, mount, populate, function (err) { if (!populate && !err) writes++; done(err); });"
+                  " }; })(IDBFS.syncfs); true")
+        game.tap("ButtonControlMen")
+        held = game.shown_layout()
+        check(held and held != after, f"touch layout changed with the panel left open ({after} -> {held})")
+        page.eval("window.dispatchEvent(new Event('pagehide')); true")
+        page.wait_for("writes > 0")
+        load(page, url)
+        game.wait_scene(1)
+        game.tap("BotonAjustes")
+        check(game.shown_layout() == held, f"hidden with the settings panel open, the layout chosen is kept ({held})")
         game.tap("BotonCerrarSettings")
 
         # A page cannot close itself: quitting comes back to the menu with a message.
