@@ -11,6 +11,7 @@
 #include "app/StopSignals.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 #include "platform/core/World.h"
 #include "player/PlayerHealth.h"
 
@@ -42,6 +43,8 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
     report.error = *error;
     return report;
   }
+  // Installed with the match: the rules tell it from the first frame on.
+  MatchStats& stats = world.system<MatchStats>();
   if (options.bot) world.system<Bot>(*BotSkill::named(options.botSkill));
 
   // The budget is game time: while a shop or a menu pauses the match, frames pass and it does not.
@@ -81,6 +84,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
     }
   }
   readMatch(world, report);
+  report.figures = figuresOf(stats);
   world.saveBeforeLeaving();
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();

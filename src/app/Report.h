@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "app/ReportFigures.h"
+
 namespace asedio {
 
 struct MatchReport {
@@ -21,6 +23,7 @@ struct MatchReport {
   // "stalled" (the match stood paused, game time still, for kHeadlessStillFrames frames)
   std::string end = "time_limit";
   std::string error;  // set when the match could not start (nothing was played); not in the report
+  MatchFigures figures;
 };
 
 std::string reportJson(const MatchReport& report);

@@ -18,7 +18,7 @@ void AtackZombi::onTriggerEnter(Collider& other) {
 void AtackZombi::onTriggerExit(Collider& /*other*/) { ataqueEnRango = false; }
 
 void AtackZombi::onFrame() {
-  if (ataqueEnRango && IsActive && playerHealth) playerHealth->damange(1);
+  if (ataqueEnRango && IsActive && playerHealth) playerHealth->damange(1, HarmSource::Bite);
 }
 
 }  // namespace asedio

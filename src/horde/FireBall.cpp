@@ -20,7 +20,7 @@ void FireBall::onTriggerEnter(Collider& other) {
   // monk it leaves from.
   if (other.isTrigger()) return;
   if (lanzador && (&other.object() == lanzador.get() || other.transform().isChildOf(lanzador->transform()))) return;
-  if (other.object().compareTag("Player") && playerHealth) playerHealth->damange(daño);
+  if (other.object().compareTag("Player") && playerHealth) playerHealth->damange(daño, HarmSource::MonkFire);
   world().destroy(object());
 }
 

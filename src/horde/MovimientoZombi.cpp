@@ -164,7 +164,7 @@ void MovimientoZombi::onTriggerStay(Collider& other) {
   // stay; a due hit stays due while the zombie is away.
   if (atacaVentana) {
     suena(sonidoAtacando);
-    if (playerHealth) playerHealth->damange(1);
+    if (playerHealth) playerHealth->damange(1, HarmSource::WindowBite);
     atacaVentana = false;
   } else {
     cuentatiempo += time().deltaTime();

@@ -1,5 +1,6 @@
 // GameManager: creation, the settings push before the first tick, the rewards and the achievements.
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 
 #include <string>
 
@@ -142,6 +143,7 @@ void GameManager::showDinero() {
 
 void GameManager::IncrementaDinero(int cost) {
   dinero += cost;
+  if (MatchStats* stats = matchStats(world())) stats->moneyEarned(cost);
   _deadsZombi += 1;
 
   if (SocialGooglePlay* social = SocialGooglePlay::instanceSocialGooglePlay.get()) {
@@ -164,12 +166,14 @@ void GameManager::IncrementaDinero(int cost) {
 
 void GameManager::IncrementaDineroMonedas(int cost) {
   dinero += cost;
+  if (MatchStats* stats = matchStats(world())) stats->moneyEarned(cost);
   showDinero();
 }
 
 void GameManager::IncremetaDineroFase() {
   _wavesPlayer += 1;
   _scorePlayer += 5000;
+  if (MatchStats* stats = matchStats(world())) stats->waveStarted();
 
   world().system<Providers>().analytics().levelStart(nombreMapa, _wavesPlayer);
 

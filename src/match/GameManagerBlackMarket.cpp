@@ -1,6 +1,7 @@
 // GameManager: opening and closing the black market, its waiting time, and the money prize of the
 // shop's video offer.
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 
 #include <string>
 
@@ -36,6 +37,7 @@ void GameManager::ActivaPanelIUAnimation() {
 
 void GameManager::DesactivaPanelIUAnimation() {
   BotonSalirActivo = true;
+  if (MatchStats* stats = matchStats(world())) stats->prizeMoney(DineroSorteo);
   // Paid as a kill: one kill and 200 score come with the prize.
   IncrementaDinero(DineroSorteo);
   show(panelUIPrize, false);

@@ -1,5 +1,6 @@
 // GameManager: the weapon shop — opening and closing it, the item buttons' rules, and buying.
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 
 #include <memory>
 #include <string>
@@ -98,6 +99,7 @@ void GameManager::ActivaMunicion() {
 
 void GameManager::CompraObjeto(const std::string& name, int precio) {
   dinero -= precio;
+  if (MatchStats* stats = matchStats(world())) stats->itemBought(name, precio);
   std::string shown = std::to_string(dinero);
   if (textDinero) textDinero->text = shown;
   if (textDineroTienda) textDineroTienda->text = shown;

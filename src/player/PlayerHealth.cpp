@@ -30,13 +30,13 @@ void PlayerHealth::onCreate() {
   barraSalud = world().findFirst<BarraSalud>();
 }
 
-void PlayerHealth::damange(int cost) {
+void PlayerHealth::damange(int cost, HarmSource source) {
   if (!isLive) return;
   if (timer <= tiempoProteccion) return;
 
   sufrimosDaños = true;
   if (dañoAudio && sonidoAtacarZombi && !dañoAudio->isPlaying()) dañoAudio->PlayOneShot(sonidoAtacarZombi);
-  loseHealth(cost);
+  loseHealth(cost, source);
   timer = 0.f;
   showBlood();
   playHurtOrDeath();
@@ -45,7 +45,7 @@ void PlayerHealth::damange(int cost) {
 
 void PlayerHealth::damangeRadiactividad() {
   if (!isLive) return;
-  loseHealth(1);
+  loseHealth(1, HarmSource::Radiation);
   showBlood();
   playHurtOrDeath();
 }
@@ -55,13 +55,15 @@ void PlayerHealth::llenaVida() {
   if (barraSalud) barraSalud->actualizaSalud(Maximalive);
 }
 
-void PlayerHealth::loseHealth(int cost) {
+void PlayerHealth::loseHealth(int cost, HarmSource source) {
+  const int before = live;
   live -= cost;
   if (live <= 0) {
     live = 0;
     isLive = false;
   }
   if (barraSalud) barraSalud->actualizaSalud(live);
+  if (MatchStats* stats = matchStats(world())) stats->healthLost(source, before - live);
 }
 
 void PlayerHealth::showBlood() {

@@ -20,6 +20,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
+#include "match/MatchStats.h"
 #include "player/BarraSalud.h"
 #include "player/PlayerShooting.h"
 
@@ -54,8 +55,8 @@ class PlayerHealth : public Component {
   // The player's camera; no step reads it (the view does not sink while dying).
   Ref<SceneObject> cameraPlayer;
 
-  // A hit of `cost` points from a zombie or a fireball.
-  void damange(int cost);
+  // A hit of `cost` points from a zombie or a fireball; `source` only tells the match's figures.
+  void damange(int cost, HarmSource source = HarmSource::Bite);
   // Full health again; does not revive a dead player.
   void llenaVida();
   // One point lost to radiation: ignores and keeps the protection time.
@@ -67,7 +68,7 @@ class PlayerHealth : public Component {
 
  private:
   // Lowers health by `cost`, never below 0 (0 is death), and updates the bar.
-  void loseHealth(int cost);
+  void loseHealth(int cost, HarmSource source);
   // Shows the overlay, restarts its fade and scatters the three blood images.
   void showBlood();
   void placeBlood(Image* blood, float minX, float maxX, float maxY);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "horde/EnemyHealth.h"
+#include "match/MatchStats.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/input/VirtualInputNames.h"
@@ -154,7 +155,11 @@ void PlayerShooting::TestShoot() {
   if (shootHit.distance < kDistanciaDestroza && w.DestrozaZombi && daño >= zombi->live) {
     daño = EnemyHealth::kBurstValue;
   }
+  const bool alive = zombi->IsLive() && !zombi->IsDestroy();
   zombi->damange(daño, impacto);
+  if (alive && (!zombi->IsLive() || zombi->IsDestroy())) {
+    if (MatchStats* stats = matchStats(world())) stats->zombieKilled(w.name);
+  }
 }
 
 void PlayerShooting::NextFrame() {

@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 #include "platform/core/World.h"
 
 namespace asedio {
@@ -111,14 +112,17 @@ void TiendaEspecial::entregaPremio() {
     switch (seleccion) {
       case 0:
         gameManager->CompraObjeto("GunB", 0);
+        if (MatchStats* stats = matchStats(world())) stats->prizeWeapon("GunB");
         gameManager->compruebaLogroArmaEspecial(1);
         break;
       case 1:
         gameManager->CompraObjeto("MiniGun", 0);
+        if (MatchStats* stats = matchStats(world())) stats->prizeWeapon("MiniGun");
         gameManager->compruebaLogroArmaEspecial(2);
         break;
       case 2:
         gameManager->CompraObjeto("Laser", 0);
+        if (MatchStats* stats = matchStats(world())) stats->prizeWeapon("Laser");
         gameManager->compruebaLogroArmaEspecial(3);
         break;
       default:
