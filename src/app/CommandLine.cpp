@@ -89,7 +89,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Start full screen");
   windowed->excludes(fullscreen);
   app.add_flag("--touch", o.touch, "Window mode: the mouse acts as a finger on the touch controls");
-  app.add_option("--input-script", o.inputScript, "Window mode: play scripted input from FILE (for tests)");
+  app.add_option("--input-script", o.inputScript, "Play scripted input from FILE as the player (for tests; window or headless)");
   app.add_flag("--headless", o.headless, "Run without a window: fixed frame step, text or JSON report");
   app.add_flag("--bot", o.bot, "Let the bot play the match (without it a headless player stands still)");
   app.add_option("--bot-skill", o.botSkill, "How well the bot plays: novice, regular or expert")

@@ -20,7 +20,7 @@ struct Options {
   bool fullscreen = false;
   bool windowed = false;
   bool touch = false;       // window mode: the mouse acts as a finger
-  std::string inputScript;  // window mode: scripted input for tests (see app/InputScript.h)
+  std::string inputScript;  // scripted input for tests, window or headless (see app/InputScript.h)
   std::optional<double> maxGameSeconds;
   ReportFormat report = ReportFormat::Text;
 };

@@ -8,6 +8,7 @@
 
 #include "bot/Bot.h"
 #include "app/GameWorld.h"
+#include "app/HeadlessScript.h"
 #include "app/StopSignals.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
@@ -32,7 +33,7 @@ void readMatch(World& world, MatchReport& report) {
 
 }  // namespace
 
-MatchReport runHeadless(const Options& options, const GameMaps& maps) {
+MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optional<InputScript> script) {
   World world(worldConfigFor(options, /*headless=*/true));
   prepareGameWorld(world, maps);
 
@@ -46,6 +47,8 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   // Installed with the match: the rules tell it from the first frame on.
   MatchStats& stats = world.system<MatchStats>();
   if (options.bot) world.system<Bot>(*BotSkill::named(options.botSkill));
+  std::optional<HeadlessScript> scripted;
+  if (script) scripted.emplace(world, std::move(*script));
 
   // The budget is game time: while a shop or a menu pauses the match, frames pass and it does not.
   // Half a frame's slack, so summed steps that land a hair short of the limit end on the same frame.
@@ -57,11 +60,19 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   int shownWave = 1;
   bool stopped = false;
   bool stalled = false;
+  bool quit = false;
   std::int64_t stillFrames = 0;
   while (world.time().timeAsDouble() < limit - slack && !world.quitRequested()) {
     if (stopRequested()) {
       stopped = true;
       break;
+    }
+    if (scripted) {
+      scripted->feed();
+      if (scripted->quitAsked()) {
+        quit = true;
+        break;
+      }
     }
     const double before = world.time().timeAsDouble();
     world.step();
@@ -88,7 +99,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps) {
   world.saveBeforeLeaving();
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();
-  report.end = died ? "player_died" : stopped ? "stopped" : stalled ? "stalled" : "time_limit";
+  report.end = died ? "player_died" : stopped ? "stopped" : stalled ? "stalled" : quit ? "quit" : "time_limit";
   return report;
 }
 

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 
+#include <optional>
+
 #include "app/CommandLine.h"
+#include "app/InputScript.h"
 #include "app/Report.h"
 #include "content/GameScenes.h"
 
@@ -17,6 +20,7 @@ inline constexpr double kDefaultHeadlessSeconds = 600.0;
 inline constexpr std::int64_t kHeadlessStillFrames = 36000;
 
 // Plays a match on `maps` (the scene of --map, Pueblo by default) until the player dies or the limit.
-MatchReport runHeadless(const Options& options, const GameMaps& maps);
+// `script`, when given, plays the player's devices (app/HeadlessScript.h); its quit ends the run.
+MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optional<InputScript> script = {});
 
 }  // namespace asedio

@@ -149,18 +149,8 @@ InputScriptResult loadInputScript(const std::filesystem::path& file) {
 }
 
 void ScriptPlayer::pump(double seconds, Uint32 windowId, const std::function<bool(const std::string&)>& isShown) {
-  while (next_ < script_.events.size() && script_.events[next_].at + delay_ <= seconds) {
-    const ScriptedEvent& due = script_.events[next_];
-    if (!due.waitFor.empty()) {
-      // Still waiting: the script's clock stands at the wait's time.
-      if (!isShown || !isShown(due.waitFor)) {
-        delay_ = seconds - due.at;
-        return;
-      }
-      ++next_;
-      continue;
-    }
-    SDL_Event e = script_.events[next_++].event;
+  play(seconds, isShown, [windowId](const SDL_Event& due) {
+    SDL_Event e = due;
     switch (e.type) {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
@@ -184,6 +174,23 @@ void ScriptPlayer::pump(double seconds, Uint32 windowId, const std::function<boo
         break;
     }
     SDL_PushEvent(&e);
+  });
+}
+
+void ScriptPlayer::play(double seconds, const std::function<bool(const std::string&)>& isShown,
+                        const std::function<void(const SDL_Event&)>& deliver) {
+  while (next_ < script_.events.size() && script_.events[next_].at + delay_ <= seconds) {
+    const ScriptedEvent& due = script_.events[next_];
+    if (!due.waitFor.empty()) {
+      // Still waiting: the script's clock stands at the wait's time.
+      if (!isShown || !isShown(due.waitFor)) {
+        delay_ = seconds - due.at;
+        return;
+      }
+      ++next_;
+      continue;
+    }
+    deliver(script_.events[next_++].event);
   }
 }
 

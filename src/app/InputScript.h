@@ -1,9 +1,11 @@
-// InputScript: scripted player input for tests of the window build — a text file of timed lines
-// turned into real SDL events, pushed into SDL's queue so they take the same path a player's do.
+// InputScript: scripted player input for tests — a text file of timed lines turned into SDL events.
+// The window pushes them into SDL's queue so they take the same path a player's do; a headless run
+// hands them to its scripted devices (app/HeadlessScript.h), which need no SDL.
 //
-// One command a line, times in seconds since the window opened, counted in the run's frames: while a
+// One command a line, times in seconds since the run began, counted in the run's frames: while a
 // script plays, every frame steps the game by 1/60 s however long it takes to draw, so a busy machine
-// plays the same run, only slower. '#' starts a comment:
+// plays the same run, only slower. A frame that a shop or menu pauses still counts, so a script can
+// close what it opened. '#' starts a comment:
 //     2.0 key e            press and release a key (SDL key names: e, escape, f11, space, up …)
 //     3.0 hold w 1.5       hold a key (or lmb / rmb, the mouse buttons) for 1.5 s
 //     2.5 click 640 360    move the mouse to window pixel 640,360 (from the top-left) and click
@@ -54,6 +56,9 @@ class ScriptPlayer {
   // Pushes every event due by `seconds` with SDL_PushEvent; `windowId` goes into window events.
   // `isShown` answers the script's waits (a wait without it never ends).
   void pump(double seconds, Uint32 windowId, const std::function<bool(const std::string&)>& isShown = {});
+  // The same, handing each due event to `deliver` instead of SDL.
+  void play(double seconds, const std::function<bool(const std::string&)>& isShown,
+            const std::function<void(const SDL_Event&)>& deliver);
   bool finished() const { return next_ >= script_.events.size(); }
 
  private:

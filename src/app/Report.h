@@ -20,7 +20,8 @@ struct MatchReport {
   double gameSeconds = 0.0;
   std::int64_t frames = 0;
   // "player_died", "time_limit" (the game seconds asked for have passed), "stopped" (a stop signal) or
-  // "stalled" (the match stood paused, game time still, for kHeadlessStillFrames frames)
+  // "stalled" (the match stood paused, game time still, for kHeadlessStillFrames frames) or "quit" (an
+  // input script's quit line)
   std::string end = "time_limit";
   std::string error;  // set when the match could not start (nothing was played); not in the report
   MatchFigures figures;

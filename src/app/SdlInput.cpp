@@ -9,8 +9,6 @@
 
 namespace asedio {
 
-namespace {
-
 std::optional<Key> gameKey(SDL_Scancode code) {
   switch (code) {
     case SDL_SCANCODE_ESCAPE: return Key::Escape;
@@ -42,6 +40,17 @@ std::optional<Key> gameKey(SDL_Scancode code) {
     default: return std::nullopt;
   }
 }
+
+std::optional<DeviceAction> actionKey(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_E: return DeviceAction::Access;
+    case SDL_SCANCODE_Q: return DeviceAction::SwitchWeapon;
+    case SDL_SCANCODE_M: return DeviceAction::Mask;
+    default: return std::nullopt;
+  }
+}
+
+namespace {
 
 constexpr int kMouseFingerId = 0;
 
@@ -151,11 +160,9 @@ void SdlInput::key(const SDL_KeyboardEvent& e, Command& command) {
     switch (e.keysym.scancode) {
       case SDL_SCANCODE_F11: command = Command::ToggleFullscreen; break;
       case SDL_SCANCODE_F3: command = Command::ToggleReadout; break;
-      case SDL_SCANCODE_E: devices_.queue(DeviceAction::Access); break;
-      case SDL_SCANCODE_Q: devices_.queue(DeviceAction::SwitchWeapon); break;
-      case SDL_SCANCODE_M: devices_.queue(DeviceAction::Mask); break;
       default: break;
     }
+    if (std::optional<DeviceAction> action = actionKey(e.keysym.scancode)) devices_.queue(*action);
   }
   if (std::optional<Key> k = gameKey(e.keysym.scancode)) {
     if (down) {

@@ -16,12 +16,20 @@
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
+#include <optional>
+
+#include "app/DeviceInput.h"
 #include "app/Window.h"
+#include "platform/input/Key.h"
 
 namespace asedio {
 
 class World;
-class DeviceInput;
+
+// The game key a scancode is, if any.
+std::optional<Key> gameKey(SDL_Scancode code);
+// The HUD control a key presses (E, Q, M), if any.
+std::optional<DeviceAction> actionKey(SDL_Scancode code);
 
 class SdlInput {
  public:

@@ -62,11 +62,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "asedio: %s; the bot plays headless\n", window.error.c_str());
   }
   if (!options.headless) {
-    // No display to play on: the bot plays a headless match instead.
+    // No display to play on: the bot plays a headless match instead, and a window's script stays unplayed.
     options.bot = true;
     options.headless = true;
+    script.reset();
   }
-  asedio::MatchReport report = asedio::runHeadless(options, *maps);
+  asedio::MatchReport report = asedio::runHeadless(options, *maps, std::move(script));
   if (!report.error.empty()) {
     std::fprintf(stderr, "asedio: %s\n", report.error.c_str());
     return 2;
