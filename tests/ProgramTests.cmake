@@ -45,3 +45,7 @@ endif()
 set_tests_properties(cli.unknown_flag_exits_2 cli.headless_json_report cli.bad_map_file_exits_2 cli.own_map_file
                      cli.bad_own_map_field_exits_2 cli.bad_input_script_exits_2 cli.sigterm_quits_cleanly
                      PROPERTIES LABELS app TIMEOUT ${ASEDIO_TEST_TIMEOUT})
+
+# The balance summary on fixed run reports (no bot plays here).
+add_test(NAME scripts.balance_summary COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/scripts/balance_test.py)
+set_tests_properties(scripts.balance_summary PROPERTIES LABELS app TIMEOUT ${ASEDIO_TEST_TIMEOUT})

@@ -323,14 +323,16 @@ def survival_curve(reports, horizon):
 
 
 def per_wave(reports, max_waves):
-    """Median kills, health lost and time to clear for each wave index, over the runs that reached it."""
+    """For each wave index, over the runs that reached it: the median zombies killed and time to clear
+    (of the runs that cleared it) and the mean health lost."""
     kills, lost, clear = [], [], []
     for w in range(max_waves):
         reached = [r["per_wave"] for r in reports if len(r.get("per_wave", [])) > w]
         cleared = [pw[w + 1]["start"] - pw[w]["start"] for pw in reached if len(pw) > w + 1]
         finished = [pw for pw in reached if len(pw) > w + 1]
         kills.append(statistics.median(pw[w]["kills"] for pw in finished) if finished else None)
-        lost.append(statistics.median(pw[w]["health_lost"] for pw in reached) if reached else None)
+        # Most runs lose no health in a wave: a median would hide the ones that do.
+        lost.append(statistics.mean(pw[w]["health_lost"] for pw in reached) if reached else None)
         clear.append(statistics.median(cleared) if cleared else None)
     return kills, lost, clear
 
@@ -381,10 +383,10 @@ def make_plots(results, folder, horizon):
             ax.plot([w for w, v in zip(waves, values) if v is not None], [v for v in values if v is not None],
                     marker="o", label=s)
     axes[0].set_ylabel("zombies killed")
-    axes[1].set_ylabel("health lost")
     axes[2].set_ylabel("seconds to clear")
     axes[2].set_xlabel("wave")
-    axes[0].set_title("Per wave (median over the runs that reached it)")
+    axes[1].set_ylabel("health lost (mean)")
+    axes[0].set_title("Per wave, over the runs that reached it")
     axes[0].legend()
     save(fig, "per_wave.png", "Per wave: zombies, health lost, time to clear")
 
