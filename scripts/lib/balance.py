@@ -155,18 +155,20 @@ def play_grid(args, difficulties):
     progress = Progress(len(runs))
     results, failures = [], []
     with tempfile.TemporaryDirectory(prefix="asedio-balance-") as data_root:
-        def one(run):
+        def one(numbered):
+            i, run = numbered
             try:
                 return play_one(args.binary, run, args.seconds, data_root)
             except BalanceError as e:
-                failures.append(str(e))
+                failures.append((i, str(e)))
                 return None
             finally:
                 progress.step()
         with ThreadPoolExecutor(max_workers=args.jobs) as pool:
-            results = [r for r in pool.map(one, runs) if r]
+            results = [r for r in pool.map(one, enumerate(runs)) if r]
     if failures:
-        raise BalanceError(f"{len(failures)} of {len(runs)} runs failed; the first: {failures[0]}")
+        # The first in the grid's order, whichever finished first.
+        raise BalanceError(f"{len(failures)} of {len(runs)} runs failed; the first: {min(failures)[1]}")
     if args.keep:
         keep = Path(args.keep)
         keep.mkdir(parents=True, exist_ok=True)

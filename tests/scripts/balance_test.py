@@ -2,8 +2,11 @@
 """The balance summary on a fixed handful of run reports: the table's medians and ranges, the
 weapon shares, and a hand-written part of the Markdown file left as it was."""
 
+import contextlib
 import importlib.util
+import io
 import json
+import os
 import sys
 import tempfile
 import unittest
@@ -81,6 +84,54 @@ class Summary(unittest.TestCase):
             out = Path(d) / "docs" / "balance.md"
             self.assertEqual(balance.main(["--reports", d, "--out", str(out), "--no-plots"]), 0)
             self.assertIn("| Pueblo | regular | - | 3 | 1 | 4 (3–5) |", out.read_text())
+
+
+# A stand-in for the game: its help offers difficulties or not, and a run prints a report that
+# echoes the difficulty it was given in `map`, so the grid's flags can be read back.
+FAKE = """#!/bin/sh
+if [ "$1" = --help ]; then
+  echo "  --bot-skill TEXT:{novice,regular,expert}"
+  [ -n "$DIFFICULTIES" ] && echo "  --difficulty TEXT:{$DIFFICULTIES}  How hard the horde is"
+  exit 0
+fi
+d=none
+while [ $# -gt 0 ]; do [ "$1" = --difficulty ] && d=$2; shift; done
+[ "$d" = dificil ] && { echo "no such thing" >&2; exit 3; }
+echo '{"map":"'$d'","waves":2,"kills":5,"game_seconds":60.0,"end":"time_limit"}'
+"""
+
+
+class Grid(unittest.TestCase):
+    def play(self, difficulties, *args):
+        with tempfile.TemporaryDirectory() as d:
+            fake = Path(d) / "asedio"
+            fake.write_text(FAKE)
+            fake.chmod(0o755)
+            os.environ["DIFFICULTIES"] = difficulties
+            keep = Path(d) / "keep"
+            self.said = io.StringIO()
+            with contextlib.redirect_stderr(self.said):
+                code = balance.main(["--binary", str(fake), "--maps", "Pueblo", "--skills", "regular", "--seeds", "1-2",
+                                     "--out", str(Path(d) / "b.md"), "--no-plots", "--keep", str(keep), *args])
+            kept = sorted(json.loads(f.read_text())["report"]["map"] for f in keep.glob("*.json")) if keep.exists() else []
+            return code, kept
+
+    def test_difficulties_come_from_the_binarys_help(self):
+        self.assertEqual(self.play(""), (0, ["none", "none"]))
+        self.assertEqual(self.play("facil,normal"), (0, ["facil", "facil", "normal", "normal"]))
+        self.assertEqual(self.play("facil,normal", "--difficulties", "normal"), (0, ["normal", "normal"]))
+
+    def test_a_failed_run_or_an_unknown_difficulty_stops_with_status_2_saying_why(self):
+        cases = [
+            (("facil,dificil",), "2 of 4 runs failed; the first: run Pueblo-regular-dificil-1 failed with exit "
+                                 "status 3: no such thing"),
+            (("", "--difficulties", "normal"), "has no --difficulty option"),
+            (("facil", "--difficulties", "normal"), "--difficulties: 'normal' is not one of facil"),
+        ]
+        for args, said in cases:
+            with self.subTest(args=args):
+                self.assertEqual(self.play(*args)[0], 2)
+                self.assertIn(said, self.said.getvalue())
 
 
 if __name__ == "__main__":
