@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "content/GameLayers.h"
 #include "content/GameScenes.h"
+#include "content/MapGeometry.h"
 #include "content/MatchScene.h"
 #include "content/PlayableArea.h"
 #include "horde/ZombiManager.h"
@@ -150,6 +152,63 @@ TEST_P(HouseClosed, StrafingAlongEveryWallAndJumpingStaysInside) {
                           << " the player left the house at " << where(*out);
       }
     }
+  }
+}
+
+TEST_P(HouseClosed, ShotsCrossEveryWindowGapBothWaysAndOnlyThePlayerMeetsItsBarrier) {
+  EmptyHouse house(GetParam());
+  house.world.step();
+  auto& physics = house.world.system<PhysicsWorld>();
+  const std::uint32_t shot = house.world.layers().mask({"Escenario", "HeadZombi", "BodyZombi"});
+  for (const MapWindow& w : house.map_.windows) {
+    const glm::vec3 middle = w.center + glm::vec3(0.f, w.height * 0.5f, 0.f);
+    const glm::vec3 out = windowOutward(w) * 3.f;
+    for (float side : {1.f, -1.f}) {
+      // From three metres one side of the gap to three metres the other: nothing in between.
+      RaycastHit hit;
+      const bool met = physics.raycast(middle + out * side, -out * side, hit, 6.f, shot);
+      EXPECT_FALSE(met) << w.name << (side > 0.f ? " from outside" : " from inside") << " meets "
+                        << (met ? hit.object().name : "");
+    }
+  }
+  for (int layer = 0; layer < Layers::kCount; ++layer) {
+    EXPECT_EQ(physics.layersCollide(layers::kBarrera, layer), layer == layers::kPlayer) << "layer " << layer;
+  }
+}
+
+TEST_P(HouseClosed, APlayerOffTheMapIsPutBackAtTheStartAtOnceWithOneWarning) {
+  EmptyHouse house(GetParam());
+  ASSERT_TRUE(house.player);
+  const MapLayout& map = house.map_;
+  const glm::vec3 start = map.playerStart.position;
+  const MapExtent extent = mapExtent(map);
+  struct Case {
+    const char* what;
+    glm::vec3 at;
+  };
+  const Case cases[] = {
+      {"under the ground", {start.x, extent.min.y - 5.f, start.z}},
+      {"beyond the east edge", {extent.max.x + 10.f, 1.f, 0.f}},
+      {"beyond the south edge, falling", {0.f, -3.f, extent.min.z - 1.f}},
+  };
+  house.world.step();
+  for (const Case& c : cases) {
+    LogCapture log(house.world.log());
+    house.player->transform().setPosition(c.at);
+    house.world.step();
+    const glm::vec3 back = house.player->transform().position();
+    EXPECT_LT(glm::length(back - start), 0.1f) << c.what << ": the player is at " << where(back);
+    // Some seconds more: standing at the start, with no more to say.
+    for (int f = 0; f < 120; ++f) house.world.step();
+    EXPECT_TRUE(insidePlayableArea(map, house.player->transform().position())) << c.what;
+    int warnings = 0;
+    for (const LogLine& line : log.lines()) {
+      if (line.level != LogLevel::Warning) continue;
+      ++warnings;
+      EXPECT_NE(line.text.find(map.nombreMapa), std::string::npos) << line.text;
+      EXPECT_NE(line.text.find("off the map"), std::string::npos) << line.text;
+    }
+    EXPECT_EQ(warnings, 1) << c.what;
   }
 }
 
