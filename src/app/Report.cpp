@@ -25,6 +25,7 @@ std::string reportJson(const MatchReport& r) {
   j["game_seconds"] = roundedSeconds(r.gameSeconds);
   j["frames"] = r.frames;
   j["end"] = r.end;
+  j["player_inside"] = r.playerInside;
   return j.dump() + "\n";
 }
 
@@ -42,6 +43,7 @@ std::string reportText(const MatchReport& r) {
   s += "game seconds: " + std::string(seconds) + "\n";
   s += "frames:       " + std::to_string(r.frames) + "\n";
   s += "end:          " + r.end + "\n";
+  s += "player inside: " + std::string(r.playerInside ? "yes" : "no") + "\n";
   return s;
 }
 

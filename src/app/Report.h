@@ -20,6 +20,7 @@ struct MatchReport {
   // "player_died", "time_limit" (the game seconds asked for have passed), "stopped" (a stop signal) or
   // "stalled" (the match stood paused, game time still, for kHeadlessStillFrames frames)
   std::string end = "time_limit";
+  bool playerInside = true;  // the player stood in the house's rooms when the run ended
   std::string error;  // set when the match could not start (nothing was played); not in the report
 };
 
