@@ -11,6 +11,8 @@
 #include "app/HeadlessScript.h"
 #include "app/StopSignals.h"
 #include "content/GameScenes.h"
+#include "content/MatchScene.h"
+#include "content/PlayableArea.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
 #include "platform/core/World.h"
@@ -29,6 +31,13 @@ void readMatch(World& world, MatchReport& report) {
     report.score = game->GetScorePlayer();
     report.total = report.score + report.kills + report.money + report.waves;
   }
+}
+
+// Whether the player ended the run in the house: one that got out is a fault of the map.
+void readWhereThePlayerIs(World& world, const GameMaps& maps, MatchReport& report) {
+  const MapLayout* map = maps.of(report.map);
+  const SceneObject* player = world.findObject(match_names::kPlayer, true);
+  if (map && player) report.playerInside = insidePlayableArea(*map, player->transform().position());
 }
 
 }  // namespace
@@ -96,6 +105,7 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optio
   }
   readMatch(world, report);
   report.figures = figuresOf(stats);
+  readWhereThePlayerIs(world, maps, report);
   world.saveBeforeLeaving();
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();

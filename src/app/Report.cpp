@@ -26,6 +26,7 @@ std::string reportJson(const MatchReport& r) {
   j["frames"] = r.frames;
   j["end"] = r.end;
   addFiguresJson(j, r.figures);
+  j["player_inside"] = r.playerInside;
   return j.dump() + "\n";
 }
 
@@ -44,6 +45,7 @@ std::string reportText(const MatchReport& r) {
   s += "frames:       " + std::to_string(r.frames) + "\n";
   s += "end:          " + r.end + "\n";
   s += figuresText(r.figures);
+  s += "inside:       " + std::string(r.playerInside ? "yes" : "no") + "\n";
   return s;
 }
 

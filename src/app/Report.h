@@ -23,6 +23,7 @@ struct MatchReport {
   // "stalled" (the match stood paused, game time still, for kHeadlessStillFrames frames) or "quit" (an
   // input script's quit line)
   std::string end = "time_limit";
+  bool playerInside = true;  // the player stood in the house's rooms when the run ended
   std::string error;  // set when the match could not start (nothing was played); not in the report
   MatchFigures figures;
 };

@@ -34,10 +34,14 @@ void nameGameLayers(World& world) {
   l.setName(layers::kTriggers, "Triggers");
   l.setName(layers::kEffects, "Effects");
   l.setName(layers::kAtaque, "AtaqueZombi");
+  l.setName(layers::kBarrera, "BarreraJugador");
 
   PhysicsWorld& physics = world.system<PhysicsWorld>();
   // The attack volume hears the player alone, so another zombie walking through it changes nothing.
   touchesOnlyThePlayer(world, layers::kAtaque);
+  // The house keeps its player in: zombies still leap the windows, coins and fireballs fly through,
+  // and shots, whose rays name the layers they meet, never see these walls.
+  touchesOnlyThePlayer(world, layers::kBarrera);
   // Windows and zones count whole bodies: the capsules of players and zombies, not the hit boxes.
   for (int hitBox : {layers::kHeadZombi, layers::kBodyZombi, layers::kEffects, layers::kEscenario}) {
     physics.setLayersCollide(layers::kTriggers, hitBox, false);

@@ -17,6 +17,7 @@ inline constexpr int kZombi = 12;      // a zombie's own capsule and attack volu
 inline constexpr int kTriggers = 13;   // windows, shop zones and other volumes
 inline constexpr int kEffects = 14;    // coins, fireballs and effects
 inline constexpr int kAtaque = 15;     // a zombie's attack volume: touches the player only
+inline constexpr int kBarrera = 16;    // the walls only the player meets: window gaps, high openings
 }  // namespace layers
 
 // Makes `layer` touch the player's capsule and nothing else (attack volumes, shop zones).

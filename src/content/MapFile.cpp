@@ -2,6 +2,7 @@
 #include "content/MapFile.h"
 
 #include "content/MapCatalogue.h"
+#include "content/PlayableArea.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -102,39 +103,22 @@ class Reader {
   static std::string index(const std::string& path, std::size_t i) { return path + "[" + std::to_string(i) + "]"; }
 };
 
-// The map's extent: the scenery's boxes (turned boxes by their farthest corner) with a metre to spare.
-struct MapBounds {
-  glm::vec3 min{1e9f};
-  glm::vec3 max{-1e9f};
-
-  explicit MapBounds(const std::vector<SceneryBox>& scenery) {
-    for (const SceneryBox& b : scenery) {
-      glm::vec3 half = b.size * 0.5f;
-      if (std::fmod(std::abs(b.yaw), 180.f) != 0.f) half.x = half.z = std::sqrt(half.x * half.x + half.z * half.z);
-      min = glm::min(min, b.center - half);
-      max = glm::max(max, b.center + half);
-    }
-    min -= glm::vec3(1.f);
-    max += glm::vec3(1.f);
-  }
-  bool contains(const glm::vec3& p) const { return glm::all(glm::greaterThanEqual(p, min)) && glm::all(glm::lessThanEqual(p, max)); }
-  std::string describe() const {
-    auto range = [](const char* axis, float a, float b) {
-      std::ostringstream o;
-      o << axis << " from " << a << " to " << b;
-      return o.str();
-    };
-    return "a position inside the map's scenery (" + range("x", min.x, max.x) + ", " + range("y", min.y, max.y) + ", " +
-           range("z", min.z, max.z) + ")";
-  }
-};
+std::string describe(const MapExtent& e) {
+  auto range = [](const char* axis, float a, float b) {
+    std::ostringstream o;
+    o << axis << " from " << a << " to " << b;
+    return o.str();
+  };
+  return "a position inside the map's scenery (" + range("x", e.min.x, e.max.x) + ", " + range("y", e.min.y, e.max.y) +
+         ", " + range("z", e.min.z, e.max.z) + ")";
+}
 
 // Everything placed in the map must stand within its scenery: a zone or route point out in the void
 // would be unreachable (a shop nobody can open, a zombie that never arrives).
 void checkInsideMap(const MapLayout& m) {
-  MapBounds bounds(m.scenery);
+  const MapExtent extent = mapExtent(m);
   auto check = [&](const glm::vec3& p, const std::string& path) {
-    if (!bounds.contains(p)) throw MapError{path, bounds.describe()};
+    if (!extent.contains(p)) throw MapError{path, describe(extent)};
   };
   check(m.playerStart.position, "playerStart.position");
   for (std::size_t i = 0; i < m.windows.size(); ++i) check(m.windows[i].center, Reader::index("windows", i) + ".center");
@@ -144,6 +128,21 @@ void checkInsideMap(const MapLayout& m) {
     check(m.routes[i].intermedio.position, p + ".intermedio.position");
     if (m.routes[i].entrada) check(m.routes[i].entrada->position, p + ".entrada.position");
   }
+  check(m.shopZone.center, "shopZone.center");
+  check(m.blackMarketZone.center, "blackMarketZone.center");
+  for (std::size_t i = 0; i < m.inside.size(); ++i) check(m.inside[i].center, Reader::index("inside", i) + ".center");
+  for (std::size_t i = 0; i < m.playerBarriers.size(); ++i) {
+    check(m.playerBarriers[i].center, Reader::index("playerBarriers", i) + ".center");
+  }
+}
+
+// The player starts in the house and the shops stand in it: a start outside the rooms would be put
+// back at once, and a shop outside them could never be reached.
+void checkInsideRooms(const MapLayout& m) {
+  auto check = [&](const glm::vec3& p, const std::string& path) {
+    if (!insidePlayableArea(m, p)) throw MapError{path, "a position inside one of the rooms listed in inside"};
+  };
+  check(m.playerStart.position, "playerStart.position");
   check(m.shopZone.center, "shopZone.center");
   check(m.blackMarketZone.center, "blackMarketZone.center");
 }
@@ -209,6 +208,21 @@ MapLayout readLayout(const Json& doc) {
   m.shopZone = r.zone(r.field(doc, "", "shopZone"), "shopZone");
   m.blackMarketZone = r.zone(r.field(doc, "", "blackMarketZone"), "blackMarketZone");
 
+  auto boxes = [&](const char* key, std::vector<MapBox>& out) {
+    const Json* list = r.optionalField(doc, key);
+    if (!list) return;
+    r.requireArray(*list, key, 1, kMapMaxBoxes);
+    for (std::size_t i = 0; i < list->size(); ++i) {
+      std::string p = Reader::index(key, i);
+      const Json& b = (*list)[i];
+      r.requireObject(b, p);
+      out.push_back({r.vec3(r.field(b, p, "center"), Reader::join(p, "center")),
+                     r.size3(r.field(b, p, "size"), Reader::join(p, "size"))});
+    }
+  };
+  boxes("inside", m.inside);
+  boxes("playerBarriers", m.playerBarriers);
+
   if (const Json* d = r.optionalField(doc, "director")) {
     r.requireObject(*d, "director");
     auto optInt = [&](const char* key, std::optional<int>& out, int min, int max) {
@@ -222,6 +236,7 @@ MapLayout readLayout(const Json& doc) {
     optInt("fasesParaEspecial", m.director.fasesParaEspecial, -1, 1000);
   }
   checkInsideMap(m);
+  checkInsideRooms(m);
   return m;
 }
 

@@ -21,6 +21,7 @@ inline constexpr std::size_t kMapFileMaxBytes = 1024 * 1024;
 inline constexpr std::size_t kMapMaxScenery = 2000;
 inline constexpr std::size_t kMapMaxWindows = 64;
 inline constexpr std::size_t kMapMaxRoutes = 256;
+inline constexpr std::size_t kMapMaxBoxes = 64;  // rooms in `inside`, boxes in `playerBarriers`
 
 struct MapLoadResult {
   std::optional<MapLayout> layout;

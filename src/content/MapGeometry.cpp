@@ -1,4 +1,4 @@
-// Map geometry: scenery, windows, routes and the navigation mesh.
+// Map geometry: scenery, windows and the player's barriers, routes and the navigation mesh.
 #include "content/MapGeometry.h"
 
 #include "content/GameLayers.h"
@@ -15,6 +15,15 @@ glm::vec3 windowOutward(const MapWindow& window) {
 }
 
 namespace {
+
+// A wall the player's body alone meets: no drawing, no navigation source, no trigger.
+void playerBarrier(World& world, const std::string& name, glm::vec3 size, glm::vec3 center, float yaw) {
+  SceneObject& barrier = world.createObject(name);
+  barrier.setLayer(layers::kBarrera);
+  barrier.transform().setPosition(center);
+  barrier.transform().setEulerAngles({0.f, yaw, 0.f});
+  barrier.addComponent<BoxCollider>(size);
+}
 
 SceneObject& placePoint(World& world, const std::string& name, const MapPoint& point) {
   SceneObject& o = world.createObject(name);
@@ -39,6 +48,9 @@ bool buildMapGeometry(World& world, const MapLayout& layout, BuiltMap& built, st
   for (const MapWindow& w : layout.windows) {
     // The gap stays open to bodies and shots but is a wall to the navigation mesh: zombies jump it.
     scenery.navBlocker({w.width, w.height, w.wallThickness}, w.center + glm::vec3(0.f, w.height * 0.5f, 0.f), w.yaw);
+    // ...and a wall to the player, who defends the house from inside and would walk out of it.
+    playerBarrier(world, w.name + "Barrera", {w.width, w.height, w.wallThickness},
+                  w.center + glm::vec3(0.f, w.height * 0.5f, 0.f), w.yaw);
     SceneObject& volume = world.createObject(w.name);
     volume.tag = "Ventanas";
     volume.setLayer(layers::kTriggers);
@@ -46,6 +58,11 @@ bool buildMapGeometry(World& world, const MapLayout& layout, BuiltMap& built, st
     volume.transform().setEulerAngles({0.f, w.yaw, 0.f});
     volume.addComponent<BoxCollider>(glm::vec3(w.width, w.height, w.depth)).setTrigger(true);
     built.windowVolumes.push_back(&volume);
+  }
+
+  for (std::size_t i = 0; i < layout.playerBarriers.size(); ++i) {
+    const MapBox& b = layout.playerBarriers[i];
+    playerBarrier(world, "BarreraJugador" + std::to_string(i), b.size, b.center, 0.f);
   }
 
   std::vector<glm::vec3> reachable{layout.playerStart.position};

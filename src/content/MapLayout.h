@@ -55,6 +55,12 @@ struct MapZone {
   glm::vec3 size{2.f, 2.5f, 2.f};
 };
 
+// An axis-aligned box of the map: a room's air the player keeps to, or an opening closed to the player.
+struct MapBox {
+  glm::vec3 center{0.f};
+  glm::vec3 size{1.f};
+};
+
 // Director settings that differ from the defaults; unset ones keep the component's own values.
 struct DirectorSettings {
   std::optional<float> spawnTime;
@@ -73,6 +79,11 @@ struct MapLayout {
   std::vector<SceneryBox> scenery;
   std::vector<MapWindow> windows;
   std::vector<MapRoute> routes;
+  // The house's rooms, from floor to ceiling and out to the walls' middle: where the player may be.
+  // Empty (maps made in code) leaves the whole map playable.
+  std::vector<MapBox> inside;
+  // Openings other than the windows (a high window, a gap) closed to the player's body alone.
+  std::vector<MapBox> playerBarriers;
   MapZone shopZone;
   MapZone blackMarketZone;
   DirectorSettings director;

@@ -6,6 +6,7 @@
 
 #include "content/GameLayers.h"
 #include "content/MusicPlayer.h"
+#include "content/OffMapRescue.h"
 #include "assets/sound/Sounds.h"
 #include "content/hud/BlackMarketHud.h"
 #include "content/hud/BloodOverlay.h"
@@ -100,6 +101,10 @@ void buildMatchScene(World& world, const MapLayout& map) {
 
   Player player = makePlayer(world, map.playerStart.position);
   player.root->transform().setEulerAngles(map.playerStart.rotation);
+  auto& rescue = player.root->addComponent<OffMapRescue>();
+  rescue.nombreMapa = map.nombreMapa;
+  rescue.extent = mapExtent(map);
+  rescue.start = map.playerStart.position;
 
   // ---- HUD ----
   // One canvas a layer, in the order of canvas_order: each panel covers whatever was open under it.

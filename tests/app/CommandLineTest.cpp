@@ -106,6 +106,7 @@ TEST(HeadlessRun, TenGameSecondsAreSixHundredFramesAndTheReportIsReproducible) {
   EXPECT_EQ(json["frames"], 600);
   EXPECT_EQ(json["game_seconds"], 10.0);
   EXPECT_EQ(json["end"], "time_limit");
+  EXPECT_EQ(json["player_inside"], true);
   for (const char* key : {"map", "seed", "waves", "kills", "money", "score", "total"}) EXPECT_TRUE(json.contains(key)) << key;
   EXPECT_EQ(reportJson(runHeadless(options, testGameMaps())), reportJson(report));
   std::filesystem::remove_all(options.dataDir);

@@ -95,6 +95,15 @@ TEST(MapFiles, ABadFieldIsRefusedWithItsPathAndWhatWasExpected) {
       {"route start outside the map", [](auto& j) { j["routes"][1]["salida"]["position"][2] = -900; },
        "routes[1].salida.position", "inside the map"},
       {"huge number", [](auto& j) { j["playerStart"]["position"][0] = 1e30; }, "playerStart.position[0]", "finite"},
+      {"no rooms listed", [](auto& j) { j["inside"] = nlohmann::json::array(); }, "inside", "1 to 64 entries"},
+      {"room without a size", [](auto& j) { j["inside"][1].erase("size"); }, "inside[1].size", "a value"},
+      {"flat barrier", [](auto& j) { j["playerBarriers"][2]["size"][1] = 0; }, "playerBarriers[2].size", "above 0"},
+      {"start outside the rooms", [](auto& j) { j["playerStart"]["position"] = {0, 0, 12}; }, "playerStart.position",
+       "inside one of the rooms listed in inside"},
+      {"only the upper floor listed", [](auto& j) { j["inside"] = nlohmann::json::array({j["inside"][1]}); },
+       "playerStart.position", "inside one of the rooms"},
+      {"shop in the yard", [](auto& j) { j["shopZone"]["center"] = {0, 1.25, 12}; }, "shopZone.center",
+       "inside one of the rooms"},
   };
   for (const BadCase& c : cases) {
     nlohmann::json j = shippedMap("Cuartel");

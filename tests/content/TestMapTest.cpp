@@ -41,9 +41,10 @@ TEST_F(TestMapFixture, ShotsStopAtWallsOnTheSceneryLayerAndPassThroughWindowVolu
   ASSERT_TRUE(physics.raycast({3.f, 1.5f, 15.f}, {0.f, 0.f, -1.f}, hit, 100.f, scenery));
   EXPECT_EQ(hit.object().tag, "Escenario");
   EXPECT_NEAR(hit.point.z, 6.15f, 0.01f);
-  // Through the window gap the ray crosses the window volume (a trigger) and meets the south wall
-  // beside the other window.
-  ASSERT_TRUE(physics.raycast({0.f, 1.5f, 8.f}, glm::normalize(glm::vec3(0.2f, 0.f, -1.f)), hit, 100.f));
+  // Through the window gap a shot (a ray on the layers shots meet) crosses the window volume (a
+  // trigger) and the player's barrier and meets the south wall beside the other window.
+  std::uint32_t shot = world.layers().mask({"Escenario", "HeadZombi", "BodyZombi"});
+  ASSERT_TRUE(physics.raycast({0.f, 1.5f, 8.f}, glm::normalize(glm::vec3(0.2f, 0.f, -1.f)), hit, 100.f, shot));
   EXPECT_NE(hit.object().tag, "Ventanas");
   EXPECT_LT(hit.point.z, -5.8f);
 }
