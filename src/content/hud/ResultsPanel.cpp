@@ -56,8 +56,12 @@ SceneObject& buildResultsPanel(World& world, SceneObject& hud, Difficulty dificu
   panel.setActive(false);
   makeLabel(world, panel, "ResultsTitle", "RESULTADOS", {0.5f, 0.86f}, {0.f, 0.f}, 56, {0.8f, 0.f, 0.f, 1.f});
   // Shown from the start: a total means little without the difficulty it was made at.
-  makeLabel(world, panel, names::kDificultad, "DIFICULTAD " + std::string(difficultyLabel(dificultad)),
-            {0.5f, 0.785f}, {0.f, 0.f}, 28, kCaptionColor);
+  SceneObject& dificultadBox = makeElement(world, panel, names::kDificultad, {0.5f, 0.77f}, {0.f, 0.f}, {kRowSize.x, 40.f});
+  auto& dificultadText = dificultadBox.addComponent<Text>();
+  dificultadText.text = "DIFICULTAD " + std::string(difficultyLabel(dificultad));
+  dificultadText.alignment = TextAnchor::MiddleCenter;
+  dificultadText.fontSize = 28;
+  dificultadText.color = kCaptionColor;
 
   // Top to bottom in the order they are revealed; the total stands apart below the rest.
   SceneObject& rowScore = makeRow(world, panel, names::kRowScore, names::kOutScore, "PUNTOS", 0.70f, 36);
