@@ -85,6 +85,9 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
   app.add_option("--data-dir", o.dataDir, "Folder for preferences, services, analytics and screenshots")
       ->check(CLI::Validator(checkFolder, "DIR"));
   app.add_option("--seed", o.seed, "Seed of the world's random generator")->check(CLI::Validator(checkSeed, "N"));
+  app.add_option("--difficulty", o.difficulty,
+                 "Difficulty of the match: facil, normal or dificil (default: the menu's choice, at first normal)")
+      ->check(CLI::IsMember({"facil", "normal", "dificil"}));
   auto* windowed = app.add_flag("--windowed", o.windowed, "Start in a window");
   auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Start full screen");
   windowed->excludes(fullscreen);

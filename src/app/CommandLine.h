@@ -14,6 +14,8 @@ struct Options {
   std::optional<std::string> map;  // "Pueblo", "Cuartel" or "Cloacas"
   std::string dataDir;             // empty: the per-user folder
   std::uint64_t seed = 1;
+  // --difficulty: "facil", "normal" or "dificil"; unset, the one chosen in the menu (normal at first).
+  std::optional<std::string> difficulty;
   bool headless = false;
   bool bot = false;
   std::string botSkill = "regular";  // "novice", "regular" or "expert"

@@ -30,6 +30,7 @@ void readMatch(World& world, MatchReport& report) {
     report.money = game->GetDineroPlayer();
     report.score = game->GetScorePlayer();
     report.total = report.score + report.kills + report.money + report.waves;
+    report.difficulty = std::string(difficultyName(game->dificultad));
   }
 }
 

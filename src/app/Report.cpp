@@ -17,6 +17,7 @@ std::string reportJson(const MatchReport& r) {
   nlohmann::ordered_json j;
   j["map"] = r.map.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(r.map);
   j["seed"] = r.seed;
+  j["difficulty"] = r.difficulty;
   j["waves"] = r.waves;
   j["kills"] = r.kills;
   j["money"] = r.money;
@@ -36,6 +37,7 @@ std::string reportText(const MatchReport& r) {
   std::string s;
   s += "map:          " + (r.map.empty() ? std::string("none") : r.map) + "\n";
   s += "seed:         " + std::to_string(r.seed) + "\n";
+  s += "difficulty:   " + r.difficulty + "\n";
   s += "waves:        " + std::to_string(r.waves) + "\n";
   s += "kills:        " + std::to_string(r.kills) + "\n";
   s += "money:        " + std::to_string(r.money) + "\n";

@@ -12,6 +12,7 @@ namespace asedio {
 struct MatchReport {
   std::string map;  // empty when no map was played
   std::uint64_t seed = 0;
+  std::string difficulty = "normal";  // "facil", "normal" or "dificil"
   int waves = 0;
   int kills = 0;
   int money = 0;

@@ -44,6 +44,7 @@ int main(int argc, char** argv) {
     options.map = own.layout->nombreMapa;
     *maps->of(own.layout->nombreMapa) = std::move(*own.layout);
   }
+  if (options.difficulty) maps->difficulty = asedio::difficultyNamed(*options.difficulty);
   std::optional<asedio::InputScript> script;
   if (!options.inputScript.empty()) {
     asedio::InputScriptResult loaded = asedio::loadInputScript(options.inputScript);

@@ -6,6 +6,7 @@
 #include "content/MatchScene.h"
 #include "content/MenuScene.h"
 #include "content/TestMap.h"
+#include "frontend/SettingGame.h"
 #include "platform/core/World.h"
 
 namespace asedio {
@@ -50,7 +51,9 @@ void registerGameScenes(World& world, const GameMaps& maps) {
   world.registerScene(kSceneMenu, "Menu", [](World& w) { buildMenuScene(w); });
   for (std::size_t i = 0; i < kShippedMaps.size(); ++i) {
     world.registerScene(kShippedMaps[i].scene, kShippedMaps[i].nombreMapa,
-                        [map = maps.layouts[i]](World& w) { buildMatchScene(w, map); });
+                        [map = maps.layouts[i], forced = maps.difficulty](World& w) {
+                          buildMatchScene(w, map, forced.value_or(SettingGame::dificultadGuardada(w)));
+                        });
   }
 }
 

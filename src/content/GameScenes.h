@@ -9,6 +9,7 @@
 
 #include "content/MapCatalogue.h"
 #include "content/MapLayout.h"
+#include "match/DifficultyLevel.h"
 
 namespace asedio {
 
@@ -25,6 +26,8 @@ inline constexpr int kSceneCloacas = kShippedMaps[2].scene;
 // any scene starts.
 struct GameMaps {
   std::array<MapLayout, kShippedMaps.size()> layouts;
+  // The command line's difficulty, over the menu's stored choice for this run.
+  std::optional<Difficulty> difficulty;
 
   // The layout of the map of that name, or null.
   MapLayout* of(std::string_view nombreMapa);

@@ -231,9 +231,38 @@ MapLayout readLayout(const Json& doc) {
     if (const Json* v = r.optionalField(*d, "spawnTime")) m.director.spawnTime = r.positive(*v, "director.spawnTime");
     optInt("maxFaseNormal", m.director.maxFaseNormal, 1, 10000);
     optInt("maxFaseEspecial", m.director.maxFaseEspecial, 1, 10000);
+    optInt("incrementoZombisNormal", m.director.incrementoZombisNormal, 0, 1000);
+    optInt("incrementoZOmbisEspeciales", m.director.incrementoZOmbisEspeciales, 0, 1000);
+    optInt("incremetoSaludNormal", m.director.incremetoSaludNormal, 0, 1000);
+    optInt("incremetoSaludEspecial", m.director.incremetoSaludEspecial, 0, 1000);
     optInt("MaxZombisNormales", m.director.MaxZombisNormales, 1, 100);
     optInt("MaxZombisEspeciales", m.director.MaxZombisEspeciales, 1, 100);
     optInt("fasesParaEspecial", m.director.fasesParaEspecial, -1, 1000);
+  }
+  if (const Json* b = r.optionalField(doc, "blackMarket")) {
+    r.requireObject(*b, "blackMarket");
+    if (const Json* v = r.optionalField(*b, "MinutosCerrada")) {
+      m.blackMarket.MinutosCerrada = r.integer(*v, "blackMarket.MinutosCerrada", 1, 60);
+    }
+    if (const Json* a = r.optionalField(*b, "maximaMunicion")) {
+      const std::string p = "blackMarket.maximaMunicion";
+      r.requireObject(*a, p);
+      const std::pair<const char*, std::optional<int>*> weapons[] = {
+          {"GunB", &m.blackMarket.maximaMunicionGunB},
+          {"MiniGun", &m.blackMarket.maximaMunicionMiniGun},
+          {"Laser", &m.blackMarket.maximaMunicionLaser},
+      };
+      for (auto it = a->begin(); it != a->end(); ++it) {
+        bool known = false;
+        for (const auto& [name, out] : weapons) {
+          if (it.key() != name) continue;
+          *out = r.integer(it.value(), Reader::join(p, name), 1, 100000);
+          known = true;
+        }
+        // A misspelt weapon would silently keep its default capacity.
+        if (!known) throw MapError{p + "." + tamed(it.key()), "one of the special weapons GunB, MiniGun, Laser"};
+      }
+    }
   }
   checkInsideMap(m);
   checkInsideRooms(m);

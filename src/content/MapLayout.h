@@ -1,5 +1,5 @@
 // MapLayout: everything a map gives a match — its building, windows, routes, player start, the shop and
-// black-market zones and the director settings that differ from the defaults. Map files load into it
+// black-market zones and the director and black-market settings that differ from the defaults. Map files load into it
 // (MapFile.h); the test map is one written in code.
 #pragma once
 
@@ -66,9 +66,22 @@ struct DirectorSettings {
   std::optional<float> spawnTime;
   std::optional<int> maxFaseNormal;
   std::optional<int> maxFaseEspecial;
+  std::optional<int> incrementoZombisNormal;
+  std::optional<int> incrementoZOmbisEspeciales;
+  std::optional<int> incremetoSaludNormal;
+  std::optional<int> incremetoSaludEspecial;
   std::optional<int> MaxZombisNormales;
   std::optional<int> MaxZombisEspeciales;
   std::optional<int> fasesParaEspecial;
+};
+
+// Black-market settings that differ from the defaults: the waiting time and what each special
+// weapon holds when won.
+struct BlackMarketSettings {
+  std::optional<int> MinutosCerrada;
+  std::optional<int> maximaMunicionGunB;
+  std::optional<int> maximaMunicionMiniGun;
+  std::optional<int> maximaMunicionLaser;
 };
 
 struct MapLayout {
@@ -87,6 +100,7 @@ struct MapLayout {
   MapZone shopZone;
   MapZone blackMarketZone;
   DirectorSettings director;
+  BlackMarketSettings blackMarket;
 };
 
 }  // namespace asedio

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "content/Difficulty.h"
 #include "content/GameLayers.h"
 #include "content/MusicPlayer.h"
 #include "content/OffMapRescue.h"
@@ -48,6 +49,7 @@
 #include "player/ManagerWepaons.h"
 #include "player/PlayerHealth.h"
 #include "player/PlayerShooting.h"
+#include "services/DifficultyLeaderboards.h"
 
 namespace asedio {
 
@@ -86,7 +88,7 @@ FundidoTexto& makeFadingText(World& world, SceneObject& hud, const char* name, c
 
 }  // namespace
 
-void buildMatchScene(World& world, const MapLayout& map) {
+void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) {
   BuiltMap built;
   std::string error;
   if (!buildMapGeometry(world, map, built, &error)) {
@@ -117,7 +119,7 @@ void buildMatchScene(World& world, const MapLayout& map) {
   // The end of the match shows over everything the match had on screen, the weapon in hand included.
   FundidoTexto& gameOver =
       makeFadingText(world, resultsCanvas, match_names::kGameOver, "FIN DE LA PARTIDA", {0.8f, 0.f, 0.f, 1.f});
-  SceneObject& panelScore = buildResultsPanel(world, resultsCanvas);
+  SceneObject& panelScore = buildResultsPanel(world, resultsCanvas, dificultad);
   auto* score = panelScore.getComponent<Score>();
   gameOver.panelScore = &panelScore;
 
@@ -156,6 +158,8 @@ void buildMatchScene(World& world, const MapLayout& map) {
   hub.addComponent<ManagerWepaons>();
   auto& game = hub.addComponent<GameManager>();
   game.nombreMapa = map.nombreMapa;
+  game.dificultad = dificultad;
+  game.ScoreGoogleId = leaderboardFor(game.ScoreGoogleId, map.nombreMapa, dificultad);
   game.textDinero = &dinero;
   game.scoreGame = score;
   game.playerHealth = &health;
@@ -170,10 +174,25 @@ void buildMatchScene(World& world, const MapLayout& map) {
 
   // ---- weapons and radiation on the HUD, the shops and the pause menu on canvases of their own ----
   addShootingToMatch(world, hud, *player.root, *player.camera, hub);
+  if (auto* catalogue = hub.getComponent<ManagerWepaons>()) {
+    const BlackMarketSettings& m = map.blackMarket;
+    const std::pair<std::shared_ptr<Weapons>&, const std::optional<int>&> especiales[] = {
+        {catalogue->GunB, m.maximaMunicionGunB},
+        {catalogue->MiniGun, m.maximaMunicionMiniGun},
+        {catalogue->Laser, m.maximaMunicionLaser},
+    };
+    for (const auto& [arma, capacidad] : especiales) {
+      if (!arma) continue;
+      if (capacidad) arma->maximaMunicion = *capacidad;
+      applyDifficulty(*arma, dificultad);
+    }
+  }
   buildRadiationHud(world, hud, game, *player.root);
   buildShopHud(world, shopsCanvas, game, {map.shopZone});
   BlackMarketHudSpec blackMarket;
   blackMarket.zona = map.blackMarketZone;
+  blackMarket.minutosCerrada = map.blackMarket.MinutosCerrada;
+  blackMarket.dificultad = dificultad;
   buildBlackMarketHud(world, shopsCanvas, game, blackMarket);
   buildPauseMenu(world, pauseCanvas, game);
 
@@ -190,6 +209,11 @@ void buildMatchScene(World& world, const MapLayout& map) {
   if (d.MaxZombisNormales) director.MaxZombisNormales = *d.MaxZombisNormales;
   if (d.MaxZombisEspeciales) director.MaxZombisEspeciales = *d.MaxZombisEspeciales;
   if (d.fasesParaEspecial) director.fasesParaEspecial = *d.fasesParaEspecial;
+  if (d.incrementoZombisNormal) director.incrementoZombisNormal = *d.incrementoZombisNormal;
+  if (d.incrementoZOmbisEspeciales) director.incrementoZOmbisEspeciales = *d.incrementoZOmbisEspeciales;
+  if (d.incremetoSaludNormal) director.incremetoSaludNormal = *d.incremetoSaludNormal;
+  if (d.incremetoSaludEspecial) director.incremetoSaludEspecial = *d.incremetoSaludEspecial;
+  applyDifficulty(director, dificultad);
   director.rutasVillage = rutas;
   director.rutasCuartel = rutas;
   director.rutasCloacas = rutas;

@@ -4,14 +4,16 @@
 #include <string>
 
 #include "content/MapLayout.h"
+#include "match/DifficultyLevel.h"
 
 namespace asedio {
 
 class World;
 
 // Builds the whole match on the map. A map whose navigation mesh does not build is logged as an error
-// and the scene holds the geometry only (map files are checked before any scene loads).
-void buildMatchScene(World& world, const MapLayout& map);
+// and the scene holds the geometry only (map files are checked before any scene loads). The map's
+// ramp is its NORMAL; another difficulty scales it (Difficulty.h).
+void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad = Difficulty::Normal);
 
 // Names of the scene objects that tests, the bot and the renderer look up.
 namespace match_names {

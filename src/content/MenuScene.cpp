@@ -41,6 +41,11 @@ constexpr float kTitleHeight = 0.82f;
 constexpr float kMapRowHeight = 140.f / 720.f;     // centre 580 from the top: 544-616
 constexpr float kAceptarHeight = 52.f / 720.f;     // centre 668 from the top: 640-696
 constexpr float kMapAjustesHeight = 52.f / 720.f;  // bottom left, where no other panel has a control
+// The difficulty row, between the start panel's two buttons' height and the map row: clear of JUGAR
+// (281-353 from the top) and of the settings' ACEPTAR, the two clicks that open this panel.
+constexpr float kDificultadCaptionHeight = 1.f - 330.f / 720.f;
+constexpr float kDificultadHeight = 1.f - 392.f / 720.f;  // centre 392 from the top: 364-420
+constexpr glm::vec2 kDificultadButton{240.f, 56.f};
 
 // A panel shown or hidden by a control, while the panel lives.
 std::function<void()> showPanel(SceneObject& panel, bool visible) {
@@ -62,7 +67,20 @@ void buildStartPanel(World& world, SceneObject& panel, ControlMenusInicio& menu)
 
 void buildMapPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextTituloEscenas", "ASEDIO", {0.5f, kTitleHeight}, 72, style::kTitle);
-  menuCaption(world, panel, "TextEscenas", "ELIGE EL MAPA", {0.5f, 0.36f}, 44, style::kCaption);
+  menuCaption(world, panel, "TextDificultad", "DIFICULTAD", {0.5f, kDificultadCaptionHeight}, 32, style::kCaption);
+  const float columnas[] = {0.25f, 0.5f, 0.75f};
+  for (Difficulty d : kDifficulties) {
+    const auto i = static_cast<std::size_t>(d);
+    Ref<ControlMenusInicio> control(menu);
+    Button& boton = menuButton(world, panel, menu_names::kBotonesDificultad[i], std::string(difficultyLabel(d)),
+                               {columnas[i], kDificultadHeight}, kDificultadButton, [control, d] {
+                                 if (control) control->ChangeDificultad(d);
+                               });
+    menu.botonesDificultad[i] = boton.targetGraphic;
+  }
+  menu.colorDificultad = style::kControl;
+  menu.colorDificultadElegida = style::kFill;
+  menuCaption(world, panel, "TextEscenas", "ELIGE EL MAPA", {0.5f, 0.35f}, 44, style::kCaption);
   menuButton(world, panel, menu_names::kBotonPueblo, "PUEBLO", {0.2f, kMapRowHeight}, kMapButton,
              bind(menu, &ControlMenusInicio::loadPueblo), 30);
   menuButton(world, panel, menu_names::kBotonCuartel, "CUARTEL", {0.5f, kMapRowHeight}, kMapButton,

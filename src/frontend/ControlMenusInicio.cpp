@@ -22,6 +22,7 @@ void enable(const Ref<Text>& caption, bool on) {
 void ControlMenusInicio::onCreate() {
   // The live single instance first: a settings copy that came with this scene is on its way out.
   managerSetting = SettingGame::instanceSetting ? SettingGame::instanceSetting.get() : world().findFirst<SettingGame>();
+  showDificultad();
 }
 
 void ControlMenusInicio::onLeaving() {
@@ -33,6 +34,25 @@ void ControlMenusInicio::ActivaEscenas() {
   show(inicio, false);
   show(settings, false);
   show(escenas, true);
+  showDificultad();
+}
+
+void ControlMenusInicio::ChangeDificultad(Difficulty dificultad) {
+  if (SettingGame* s = managerSetting.get()) {
+    s->SetDificultad(dificultad);
+    s->salvaDatos();
+  }
+  showDificultad();
+}
+
+void ControlMenusInicio::showDificultad() {
+  const SettingGame* s = managerSetting.get();
+  const Difficulty elegida = s ? s->GetDificultad() : Difficulty::Normal;
+  for (Difficulty d : kDifficulties) {
+    if (Image* boton = botonesDificultad[static_cast<std::size_t>(d)].get()) {
+      boton->color = d == elegida ? colorDificultadElegida : colorDificultad;
+    }
+  }
 }
 
 void ControlMenusInicio::loadMap(const Ref<SceneObject>& caption, int sceneIndex) {
@@ -74,6 +94,7 @@ void ControlMenusInicio::desactivaSettings() {
   show(settings, false);
   if (SettingGame* s = managerSetting.get()) s->salvaDatos();
   show(escenas, true);
+  showDificultad();
 }
 
 void ControlMenusInicio::ChangeControlMas() {

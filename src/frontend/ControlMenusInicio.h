@@ -1,5 +1,6 @@
-// ControlMenusInicio: the main menu — its four panels (start, map choice, settings, loading), the
-// three map loads, and the settings panel, whose controls change the run's SettingGame.
+// ControlMenusInicio: the main menu — its four panels (start, map choice with its difficulty row,
+// settings, loading), the three map loads, and the settings panel, whose controls change the run's
+// SettingGame. The difficulty is stored the moment it is chosen: no panel closes after it.
 //
 // Panels are switched in a fixed order per handler, and closing the settings panel always leads to
 // the map choice. Changes reach SettingGame at once and the preferences store only when the
@@ -8,7 +9,12 @@
 // and its captions still follow the layout arrows, but nothing is read or stored.
 #pragma once
 
+#include <array>
 #include <memory>
+
+#include <glm/glm.hpp>
+
+#include "match/DifficultyLevel.h"
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -18,6 +24,7 @@ namespace asedio {
 
 class Button;
 class SettingGame;
+class Image;
 class Slider;
 class Text;
 class Toggle;
@@ -49,6 +56,10 @@ class ControlMenusInicio : public Component {
   Ref<Text> textStaticJoystick;   // layout 1
   Ref<Text> textDynamicJoystick;  // layout 2 (and any number outside 0..2)
   Ref<SettingGame> managerSetting;
+  // The map panel's difficulty buttons, FÁCIL, NORMAL, DIFÍCIL: the chosen one is lit.
+  std::array<Ref<Image>, 3> botonesDificultad;
+  glm::vec4 colorDificultad{0.28f, 0.28f, 0.34f, 1.f};          // the others
+  glm::vec4 colorDificultadElegida{0.85f, 0.6f, 0.15f, 1.f};    // the chosen one
   int indexControl = 0;  // the layout the settings panel shows
 
   void onCreate() override;
@@ -62,6 +73,9 @@ class ControlMenusInicio : public Component {
   void loadCroacas();
   void ActivaSettings();
   void desactivaSettings();
+
+  // The difficulty the maps load at: stored in the settings at once, so it outlasts the run.
+  void ChangeDificultad(Difficulty dificultad);
 
   // The layout: cycle forwards or backwards, or show and store the current one.
   void ChangeControlMas();
@@ -83,6 +97,7 @@ class ControlMenusInicio : public Component {
   // Exactly one caption: 0 dual, 1 static joystick, anything else dynamic joystick.
   void showLayoutCaption(int layout);
   void showMuteSprite();
+  void showDificultad();
   void storeLayout();
 };
 

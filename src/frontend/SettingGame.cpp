@@ -87,6 +87,7 @@ void SettingGame::InicializeValues() {
   s._armaEspecialTres = readInt(prefs, out, "ArmaEspecialTres", 0);
   s._typeControl = readInt(prefs, out, "TypeControl", 1);
   s._valueAutoApuntado = readInt(prefs, out, "AutoApuntado", s._valueAutoApuntado ? 1 : 0) != 0;
+  s._dificultad = static_cast<int>(difficultyFromInt(readInt(prefs, out, "Dificultad", 1)));
 }
 
 void SettingGame::salvaDatos() {
@@ -113,6 +114,13 @@ void SettingGame::writeToStore() {
   prefs.setInt("ArmaEspecialTres", s._armaEspecialTres);
   prefs.setInt("TypeControl", s._typeControl);
   prefs.setInt("AutoApuntado", s._valueAutoApuntado ? 1 : 0);
+  prefs.setInt("Dificultad", s._dificultad);
+}
+
+Difficulty SettingGame::dificultadGuardada(World& world) {
+  const SettingGame* live = instanceSetting.get();
+  if (live && !live->_inicilizadatos) return live->GetDificultad();
+  return difficultyFromInt(world.prefs().getInt("Dificultad", 1));
 }
 
 void SettingGame::ChangeVolumeSoun(float volume) {

@@ -9,11 +9,14 @@
 
 #include <memory>
 
+#include "match/DifficultyLevel.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
 namespace asedio {
+
+class World;
 
 class SettingGame : public Component {
  public:
@@ -33,6 +36,7 @@ class SettingGame : public Component {
   int _armaEspecialDos = 0;
   int _armaEspecialTres = 0;
   int _typeControl = -1;
+  int _dificultad = 1;  // a Difficulty: 0 FÁCIL, 1 NORMAL, 2 DIFÍCIL
 
   void onCreate() override;
   void onStart() override;
@@ -57,6 +61,7 @@ class SettingGame : public Component {
   int GetArmaEspecialDos() const { return single()._armaEspecialDos; }
   int GetArmaEspecialTres() const { return single()._armaEspecialTres; }
   bool GetInicialize() const { return single()._inicilizadatos; }
+  Difficulty GetDificultad() const { return difficultyFromInt(single()._dificultad); }
 
   // The setters only store: whoever calls them applies the value and decides when to save.
   void SetVolumenSound(float value) { single()._valueVolumenSound = value; }
@@ -71,6 +76,11 @@ class SettingGame : public Component {
   void SetArmaEspecialDos(int value) { single()._armaEspecialDos = value; }
   void SetArmaEspecialTres(int value) { single()._armaEspecialTres = value; }
   void SetActiveUpdate(bool value) { single()._updateValue = value; }
+  void SetDificultad(Difficulty value) { single()._dificultad = static_cast<int>(value); }
+
+  // The difficulty the menu last chose: the live settings' when they have been read, else the
+  // store's (a match started straight from the command line builds before the settings object).
+  static Difficulty dificultadGuardada(World& world);
 
   // The main menu's operations: the volumes go to this object's mixer as well as into the settings.
   void ChangeVolumeSoun(float volume);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/audio/AudioMixer.h"
+#include "match/DifficultyLevel.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -44,6 +45,8 @@ class GameManager : public Component {
   Ref<SceneObject> controlDual;
   bool dualControl = true;
   std::string nombreMapa;
+  // What the match is played at; the scene scales the map's ramp by it and picks the leaderboard.
+  Difficulty dificultad = Difficulty::Normal;
   Ref<Text> textDinero;
   Ref<Text> textDineroTienda;
   Ref<SceneObject> panelUIPrize;

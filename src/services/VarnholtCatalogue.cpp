@@ -1,6 +1,7 @@
 // Names and descriptions of the achievements and leaderboards, for the services' screens.
 #include "services/VarnholtCatalogue.h"
 
+#include "services/DifficultyLeaderboards.h"
 #include "services/GamesServicesConfig.h"
 #include "services/ScoreVarnholt.h"
 
@@ -31,6 +32,9 @@ GamesCatalogue varnholtCatalogue() {
       {GamesServicesConfig::leaderboardResults, "Mejores totales"},
       {S::leaderboard_varnholt_score, "Puntuación Varnholt"},
   };
+  for (GamesLeaderboardInfo& board : difficultyLeaderboards(GamesServicesConfig::leaderboardResults)) {
+    catalogue.leaderboards.push_back(std::move(board));
+  }
   return catalogue;
 }
 

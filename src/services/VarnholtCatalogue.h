@@ -5,7 +5,8 @@
 
 namespace asedio {
 
-// Every ScoreVarnholt achievement (in that order, the hidden one marked) and both leaderboards.
+// Every ScoreVarnholt achievement (in that order, the hidden one marked), both leaderboards and the
+// results boards of the other difficulties.
 GamesCatalogue varnholtCatalogue();
 
 }  // namespace asedio

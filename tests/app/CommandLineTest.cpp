@@ -20,7 +20,7 @@ ParseResult parse(std::vector<const char*> args, std::string* out = nullptr, std
 
 TEST(CommandLine, ReadsEveryFlag) {
   ParseResult r = parse({"--headless", "--map", "cuartel", "--seed", "42", "--max-game-seconds", "10", "--report", "json",
-                         "--data-dir", "/tmp/x", "--bot"});
+                         "--data-dir", "/tmp/x", "--bot", "--difficulty", "dificil"});
   ASSERT_FALSE(r.exitCode);
   EXPECT_TRUE(r.options.headless);
   EXPECT_TRUE(r.options.bot);
@@ -29,6 +29,16 @@ TEST(CommandLine, ReadsEveryFlag) {
   EXPECT_EQ(r.options.maxGameSeconds, 10.0);
   EXPECT_EQ(r.options.report, ReportFormat::Json);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.difficulty, "dificil");
+}
+
+TEST(CommandLine, TheThreeDifficultiesAreAcceptedAndNoneMeansTheMenusChoice) {
+  for (const char* d : {"facil", "normal", "dificil"}) {
+    ParseResult r = parse({"--difficulty", d});
+    ASSERT_FALSE(r.exitCode) << d;
+    EXPECT_EQ(r.options.difficulty, d);
+  }
+  EXPECT_EQ(parse({}).options.difficulty, std::nullopt);
 }
 
 TEST(CommandLine, BadInputExitsTwoWithOneLineNamingIt) {
@@ -54,6 +64,10 @@ TEST(CommandLine, BadInputExitsTwoWithOneLineNamingIt) {
       {{"--max-game-seconds", "inf"}, "\"inf\""},
       {{"--max-game-seconds", "0"}, "\"0\""},
       {{"--data-dir", ""}, "--data-dir"},
+      // The words as the command line spells them: no accents, no capitals, no other level.
+      {{"--difficulty", "extrema"}, "extrema"},
+      {{"--difficulty", "DIFÍCIL"}, "DIFÍCIL"},
+      {{"--difficulty", ""}, "--difficulty"},
   };
   for (const Case& c : cases) {
     std::string err;
@@ -109,6 +123,20 @@ TEST(HeadlessRun, TenGameSecondsAreSixHundredFramesAndTheReportIsReproducible) {
   EXPECT_EQ(json["player_inside"], true);
   for (const char* key : {"map", "seed", "waves", "kills", "money", "score", "total"}) EXPECT_TRUE(json.contains(key)) << key;
   EXPECT_EQ(reportJson(runHeadless(options, testGameMaps())), reportJson(report));
+  std::filesystem::remove_all(options.dataDir);
+}
+
+TEST(HeadlessRun, TheReportNamesTheDifficultyTheMatchWasPlayedAt) {
+  Options options;
+  options.headless = true;
+  options.maxGameSeconds = 1.0;
+  options.dataDir = (std::filesystem::temp_directory_path() / "asedio-headless-difficulty").string();
+  EXPECT_EQ(nlohmann::json::parse(reportJson(runHeadless(options, testGameMaps())))["difficulty"], "normal");
+  GameMaps maps = testGameMaps();
+  maps.difficulty = Difficulty::Dificil;
+  MatchReport report = runHeadless(options, maps);
+  EXPECT_EQ(nlohmann::json::parse(reportJson(report))["difficulty"], "dificil");
+  EXPECT_NE(reportText(report).find("difficulty:   dificil\n"), std::string::npos) << reportText(report);
   std::filesystem::remove_all(options.dataDir);
 }
 

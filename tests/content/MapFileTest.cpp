@@ -88,6 +88,23 @@ TEST(MapFiles, ABadFieldIsRefusedWithItsPathAndWhatWasExpected) {
       {"zone", [](auto& j) { j["shopZone"].erase("size"); }, "shopZone.size", "a value"},
       {"director", [](auto& j) { j["director"] = {{"MaxZombisNormales", 0}}; }, "director.MaxZombisNormales",
        "from 1 to 100"},
+      {"quota growth below 0", [](auto& j) { j["director"] = {{"incrementoZombisNormal", -1}}; },
+       "director.incrementoZombisNormal", "from 0 to 1000"},
+      {"special quota growth not whole", [](auto& j) { j["director"] = {{"incrementoZOmbisEspeciales", 1.5}}; },
+       "director.incrementoZOmbisEspeciales", "a whole number"},
+      {"health bonus", [](auto& j) { j["director"] = {{"incremetoSaludNormal", 1001}}; },
+       "director.incremetoSaludNormal", "from 0 to 1000"},
+      {"special health bonus", [](auto& j) { j["director"] = {{"incremetoSaludEspecial", "1"}}; },
+       "director.incremetoSaludEspecial", "a whole number"},
+      {"black market not an object", [](auto& j) { j["blackMarket"] = 5; }, "blackMarket", "an object"},
+      {"no wait", [](auto& j) { j["blackMarket"] = {{"MinutosCerrada", 0}}; }, "blackMarket.MinutosCerrada",
+       "from 1 to 60"},
+      {"capacities not an object", [](auto& j) { j["blackMarket"] = {{"maximaMunicion", {12, 400}}}; },
+       "blackMarket.maximaMunicion", "an object"},
+      {"empty special weapon", [](auto& j) { j["blackMarket"]["maximaMunicion"] = {{"Laser", 0}}; },
+       "blackMarket.maximaMunicion.Laser", "from 1 to 100000"},
+      {"not a special weapon", [](auto& j) { j["blackMarket"]["maximaMunicion"] = {{"Colt", 50}}; },
+       "blackMarket.maximaMunicion.Colt", "GunB, MiniGun, Laser"},
       {"route without its entrance", [](auto& j) { j["routes"][3].erase("entrada"); }, "routes[3].entrada",
        "a value"},
       {"zone outside the map", [](auto& j) { j["blackMarketZone"]["center"] = {400, 0, 0}; }, "blackMarketZone.center",
@@ -113,6 +130,46 @@ TEST(MapFiles, ABadFieldIsRefusedWithItsPathAndWhatWasExpected) {
     EXPECT_EQ(r.error.rfind("cuartel.json: " + std::string(c.path) + ": expected", 0), 0u) << r.error;
     EXPECT_NE(r.error.find(c.expected), std::string::npos) << r.error;
   }
+}
+
+TEST(MapFiles, EveryValueOfTheRampIsReadAndAnUnsetOneStaysUnset) {
+  nlohmann::json j = shippedMap("Cuartel");
+  j["director"] = {{"spawnTime", 6.5},
+                   {"maxFaseNormal", 24},
+                   {"maxFaseEspecial", 12},
+                   {"incrementoZombisNormal", 0},
+                   {"incrementoZOmbisEspeciales", 3},
+                   {"incremetoSaludNormal", 2},
+                   {"incremetoSaludEspecial", 4},
+                   {"MaxZombisNormales", 30},
+                   {"MaxZombisEspeciales", 14},
+                   {"fasesParaEspecial", 5}};
+  j["blackMarket"] = {{"MinutosCerrada", 3}, {"maximaMunicion", {{"GunB", 20}, {"Laser", 300}}}};
+  MapLoadResult r = parseMapFile(j.dump(), "cuartel.json");
+  ASSERT_TRUE(r.layout) << r.error;
+  const DirectorSettings& d = r.layout->director;
+  EXPECT_EQ(d.spawnTime, 6.5f);
+  EXPECT_EQ(d.maxFaseNormal, 24);
+  EXPECT_EQ(d.maxFaseEspecial, 12);
+  EXPECT_EQ(d.incrementoZombisNormal, 0);
+  EXPECT_EQ(d.incrementoZOmbisEspeciales, 3);
+  EXPECT_EQ(d.incremetoSaludNormal, 2);
+  EXPECT_EQ(d.incremetoSaludEspecial, 4);
+  EXPECT_EQ(d.MaxZombisNormales, 30);
+  EXPECT_EQ(d.MaxZombisEspeciales, 14);
+  EXPECT_EQ(d.fasesParaEspecial, 5);
+  const BlackMarketSettings& b = r.layout->blackMarket;
+  EXPECT_EQ(b.MinutosCerrada, 3);
+  EXPECT_EQ(b.maximaMunicionGunB, 20);
+  EXPECT_EQ(b.maximaMunicionMiniGun, std::nullopt);
+  EXPECT_EQ(b.maximaMunicionLaser, 300);
+
+  j.erase("director");
+  j.erase("blackMarket");
+  r = parseMapFile(j.dump(), "cuartel.json");
+  ASSERT_TRUE(r.layout) << r.error;
+  EXPECT_FALSE(r.layout->director.incrementoZombisNormal);
+  EXPECT_FALSE(r.layout->blackMarket.MinutosCerrada);
 }
 
 TEST(MapFiles, TextThatIsNotJsonIsRefusedWithItsPosition) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kEveryKey[] = {"Volumen Sound", "Volumen Music", "Sensivility", "invertAxis",
                                      "muteAll",       "DualControl",   "ArmaEspecialUno", "ArmaEspecialDos",
-                                     "ArmaEspecialTres", "TypeControl", "AutoApuntado"};
+                                     "ArmaEspecialTres", "TypeControl", "AutoApuntado", "Dificultad"};
 
 float level(SettingGame& s, const char* parameter) {
   float db = 999.f;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/Difficulty.h"
 #include "content/hud/CubreDineroHud.h"
 #include "content/GameLayers.h"
 #include "content/hud/ShopHud.h"
@@ -213,6 +214,7 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   entrada.IconoAtaulCerrado = cerrado;
   entrada.ObjectTiempo = &tiempo;
   entrada.gameManager = &game;
+  entrada.MinutosCerrada = minutosCerradaAt(options.minutosCerrada.value_or(entrada.MinutosCerrada), options.dificultad);
   built.zona = &zona;
   built.acceso = &entrada;
 

@@ -7,7 +7,10 @@
 //     buildBlackMarketHud(world, hud, game, {map.blackMarketZone});
 #pragma once
 
+#include <optional>
+
 #include "content/MapLayout.h"
+#include "match/DifficultyLevel.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -25,6 +28,9 @@ struct BlackMarketHudSpec {
   float segundosPremio = 2.f;
   // Real seconds the money prize stays on screen before it is paid.
   float segundosPanelPrize = 2.f;
+  // The map's MinutosCerrada for the access zone (unset: the component's own), scaled by the difficulty.
+  std::optional<int> minutosCerrada = std::nullopt;
+  Difficulty dificultad = Difficulty::Normal;
 };
 
 struct BlackMarketHud {

@@ -48,13 +48,20 @@ SceneObject& makeRow(World& world, SceneObject& panel, const char* rowName, cons
 
 }  // namespace
 
-SceneObject& buildResultsPanel(World& world, SceneObject& hud) {
+SceneObject& buildResultsPanel(World& world, SceneObject& hud, Difficulty dificultad) {
   namespace names = results_names;
   SceneObject& panel = makePanel(world, hud, match_names::kPanelScore, {0.f, 0.f, 0.f, 0.85f});
   // Hidden before Score joins it: the reveal begins when the game-over fade shows the panel, even
   // when this is called outside a scene load's build scope.
   panel.setActive(false);
   makeLabel(world, panel, "ResultsTitle", "RESULTADOS", {0.5f, 0.86f}, {0.f, 0.f}, 56, {0.8f, 0.f, 0.f, 1.f});
+  // Shown from the start: a total means little without the difficulty it was made at.
+  SceneObject& dificultadBox = makeElement(world, panel, names::kDificultad, {0.5f, 0.77f}, {0.f, 0.f}, {kRowSize.x, 40.f});
+  auto& dificultadText = dificultadBox.addComponent<Text>();
+  dificultadText.text = "DIFICULTAD " + std::string(difficultyLabel(dificultad));
+  dificultadText.alignment = TextAnchor::MiddleCenter;
+  dificultadText.fontSize = 28;
+  dificultadText.color = kCaptionColor;
 
   // Top to bottom in the order they are revealed; the total stands apart below the rest.
   SceneObject& rowScore = makeRow(world, panel, names::kRowScore, names::kOutScore, "PUNTOS", 0.70f, 36);

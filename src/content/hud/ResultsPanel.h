@@ -2,6 +2,8 @@
 // value labels and the Score component that reveals them once the game-over text has faded out.
 #pragma once
 
+#include "match/DifficultyLevel.h"
+
 namespace asedio {
 
 class World;
@@ -19,10 +21,12 @@ inline constexpr const char* kOutDeads = "OutDeads";
 inline constexpr const char* kOutMoney = "OutMoney";
 inline constexpr const char* kOutWaves = "OutWaves";
 inline constexpr const char* kOutTotal = "OutTotal";
+inline constexpr const char* kDificultad = "ResultsDificultad";
 }  // namespace results_names
 
 // Builds the panel under `hud` (a HUD canvas), hidden, with its Score, audio source and menu sound;
-// showing it starts the reveal. Returns the panel for the game-over text's `panelScore`.
-SceneObject& buildResultsPanel(World& world, SceneObject& hud);
+// showing it starts the reveal; under its title it names the difficulty the match is played at.
+// Returns the panel for the game-over text's `panelScore`.
+SceneObject& buildResultsPanel(World& world, SceneObject& hud, Difficulty dificultad = Difficulty::Normal);
 
 }  // namespace asedio
