@@ -51,7 +51,7 @@ void addFiguresJson(nlohmann::ordered_json& j, const MatchFigures& f) {
   nlohmann::ordered_json waves = nlohmann::ordered_json::array();
   for (const WaveFigures& w : f.waves) {
     starts.push_back(millisecondSeconds(w.start));
-    waves.push_back({{"start", millisecondSeconds(w.start)}, {"kills", w.kills}, {"health_lost", w.healthLost}});
+    waves.push_back({{"start", millisecondSeconds(w.start)}, {"kills", w.kills}, {"health_lost", w.healthLost}, {"most_alive", w.mostAlive}});
   }
   j["wave_starts"] = starts;
   j["kills_by_weapon"] = counts(f.killsByWeapon);

@@ -9,6 +9,7 @@
 #include "horde/animationUV.h"
 #include "match/FundidoTexto.h"
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -75,7 +76,10 @@ void ZombiManager::onFrame() {
   timer = 0.f;
 }
 
-void ZombiManager::ZombiDestruido() { zombisFase -= 1; }
+void ZombiManager::ZombiDestruido() {
+  zombisFase -= 1;
+  if (MatchStats* stats = matchStats(world())) stats->zombieGone();
+}
 
 void ZombiManager::EndNextFase() {
   if (gameManager) gameManager->ResumenGame();
@@ -183,6 +187,7 @@ bool ZombiManager::creaZombi(const Ref<SceneObject>& plantilla, const char* nomb
   configuraPlantilla(*plantilla, salud, especial);
   const Transform& salida = ruta.Salida->transform();
   world().instantiate(*plantilla, salida.position(), salida.rotation());
+  if (MatchStats* stats = matchStats(world())) stats->zombieSpawned();
   return true;
 }
 

@@ -48,7 +48,16 @@ void MatchStats::healthLost(HarmSource source, int points) {
   currentWave().healthLost += points;
 }
 
-void MatchStats::waveStarted() { waves_.push_back({world_.time().timeAsDouble(), 0, 0}); }
+void MatchStats::waveStarted() { waves_.push_back({world_.time().timeAsDouble(), 0, 0, alive_}); }
+
+void MatchStats::zombieSpawned() {
+  ++alive_;
+  if (alive_ > currentWave().mostAlive) currentWave().mostAlive = alive_;
+}
+
+void MatchStats::zombieGone() {
+  if (alive_ > 0) --alive_;
+}
 
 void MatchStats::endOfFrame() {
   const double now = world_.time().timeAsDouble();

@@ -27,6 +27,7 @@ struct WaveFigures {
   double start = 0.0;  // game seconds
   int kills = 0;       // zombies killed while this wave was the current one
   int healthLost = 0;
+  int mostAlive = 0;   // the most zombies alive at once while this wave was the current one
 };
 
 class MatchStats : public WorldSystem {
@@ -43,6 +44,9 @@ class MatchStats : public WorldSystem {
   void prizeWeapon(const std::string& weapon);
   void healthLost(HarmSource source, int points);
   void waveStarted();
+  // A zombie came out at its start point; one left the scene (killed, or gone for another reason).
+  void zombieSpawned();
+  void zombieGone();
 
   // Samples the money held every kMoneySampleSeconds of game time.
   void endOfFrame() override;
@@ -72,6 +76,7 @@ class MatchStats : public WorldSystem {
   int moneySpent_ = 0;
   int prizeMoney_ = 0;
   int prizeMoneyDraws_ = 0;
+  int alive_ = 0;
   std::vector<int> moneySamples_;
 };
 
