@@ -25,6 +25,11 @@ std::string reportJson(const MatchReport& r) {
   j["game_seconds"] = roundedSeconds(r.gameSeconds);
   j["frames"] = r.frames;
   j["end"] = r.end;
+  if (r.bot) {
+    j["bot"] = {{"head_shots", r.bot->headShots},          {"body_shots", r.bot->bodyShots},
+                {"misses", r.bot->misses},                 {"shop_visits", r.bot->shopVisits},
+                {"black_market_visits", r.bot->blackMarketVisits}, {"coins_walked_to", r.bot->coinsWalkedTo}};
+  }
   return j.dump() + "\n";
 }
 
@@ -42,6 +47,12 @@ std::string reportText(const MatchReport& r) {
   s += "game seconds: " + std::string(seconds) + "\n";
   s += "frames:       " + std::to_string(r.frames) + "\n";
   s += "end:          " + r.end + "\n";
+  if (r.bot) {
+    s += "bot shots:    " + std::to_string(r.bot->headShots) + " head, " + std::to_string(r.bot->bodyShots) +
+         " body, " + std::to_string(r.bot->misses) + " missed\n";
+    s += "bot errands:  " + std::to_string(r.bot->shopVisits) + " shop, " + std::to_string(r.bot->blackMarketVisits) +
+         " black market, " + std::to_string(r.bot->coinsWalkedTo) + " coins\n";
+  }
   return s;
 }
 

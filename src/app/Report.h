@@ -3,9 +3,20 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace asedio {
+
+// What the bot saw of its own play, when it played: where its shots landed and its errands.
+struct BotFigures {
+  int headShots = 0;
+  int bodyShots = 0;
+  int misses = 0;
+  int shopVisits = 0;
+  int blackMarketVisits = 0;
+  int coinsWalkedTo = 0;
+};
 
 struct MatchReport {
   std::string map;  // empty when no map was played
@@ -20,6 +31,7 @@ struct MatchReport {
   // "player_died", "time_limit" (the game seconds asked for have passed), "stopped" (a stop signal) or
   // "stalled" (the match stood paused, game time still, for kHeadlessStillFrames frames)
   std::string end = "time_limit";
+  std::optional<BotFigures> bot;  // in the report only when the bot played
   std::string error;  // set when the match could not start (nothing was played); not in the report
 };
 
