@@ -299,7 +299,7 @@ void Bot::inputStep() {
   bool reacted = framesOnTarget_ >= static_cast<int>(skill_.reactionFrames * tiredness());
   // The trigger goes when the sights lie on the target (on its head, for a player who waits for
   // one), or when they are as near the aim as the skill settles for, on it or not.
-  bool onTarget = foreseenOnTarget_ && (!skill_.waitsForHead || foreseen_ == ShotLanding::Head);
+  bool onTarget = foreseenOnTarget_ && (target.distance <= skill_.waitsForHeadBeyond || foreseen_ == ShotLanding::Head);
   bool steady = onTarget || error < skill_.fireWithinDegrees;
   feedFire(target.zombie && reacted && steady && target.distance <= range, automatic);
 }

@@ -38,6 +38,7 @@ Bot::Target Bot::chooseTarget(const glm::vec3& eye) const {
     SceneObject& zombie = z->object();
     SceneObject* head = zombie.findChild("HeadZombi");
     glm::vec3 aim = head ? head->transform().position() : zombie.transform().position() + glm::vec3(0, 1.5f, 0);
+    aim.y -= skill_.aimsBelowHeadMetres;
     float distance = glm::length(aim - eye);
     if (distance > 60.f || !inLineOfSight(eye, aim, zombie)) continue;
     // The closest first; zombies already inside count as closer still, and the one in the sights

@@ -22,11 +22,14 @@ namespace asedio {
 
 struct BotSkill {
   int reactionFrames = 14;          // frames before it fires at a new target
-  float aimErrorDegrees = 1.8f;     // standard deviation of where the hand settles, off the head's middle
+  float aimsBelowHeadMetres = 0.f;  // where it aims: the head's middle, or lower, at the neck or chest
+  float aimErrorDegrees = 1.7f;     // standard deviation of where the hand settles, off that point
   float maxTurnPerFrame = 5.f;      // degrees the view turns in one frame at most: how fast it tracks
   float tracking = 0.6f;            // share of a moving target's sweep across the view it follows, 0 to 1
   float fireWithinDegrees = 1.5f;   // how far off its settled aim the sights may be when it pulls the trigger
-  bool waitsForHead = false;        // with the sights on the body, holds fire until they reach the head
+  // With the sights on the body of a zombie farther than this, it holds fire until they reach the
+  // head; nearer, any hit will do.
+  float waitsForHeadBeyond = 5.f;
   float keepAwayMetres = 3.f;       // backs off from zombies inside the building closer than this
   float strafeShare = 0.4f;         // share of a fight spent sidestepping while it shoots, 0 to 1
   float coinReachMetres = 10.f;     // walks over a coin this close when no zombie presses it
