@@ -1,18 +1,23 @@
-// How well the bot plays, in the terms players differ in: how far off the head its shots stray (in
-// degrees, so a far zombie is harder to hit in the head than a near one, as for a person), how long
-// it takes to fire at a new target, how fast its view follows a moving one, how it moves in a fight,
-// how far it goes for a coin and how keen it is on the black market. All of it tires as the match
-// goes on: a novice falls in the second half hour, an expert holds out for well over an hour.
+// How well the bot plays, in the terms players differ in: where it aims and how far its hand strays
+// from there (in degrees, so a far zombie's head is harder to hit than a near one's, as for a person),
+// how long it takes to fire at a new target, how fast its view follows a moving one, when it pulls the
+// trigger, how it moves in a fight, how far it goes for a coin and how keen it is on the black market.
+// All of it tires as the match goes on: a novice falls in the first half hour, an expert holds out
+// for well over an hour.
 //
-// The three levels, and what their numbers come to:
-// - novice: its aim strays 1.6 degrees (one standard deviation) from the middle of the head, more than
-//   a head's half width at ten metres, so most of its hits land on the body; it takes 0.4 s to fire at
-//   a new target, its view turns at most 3 degrees a frame and it pulls the trigger with the sights
-//   still 2.5 degrees off; it stands and shoots, stepping back only from a zombie at arm's length.
-// - regular: 0.9 degrees of stray, 0.23 s to react, 5 degrees a frame, fires within 1.5 degrees;
-//   keeps three metres from the zombies inside and now and then sidesteps while shooting.
-// - expert: 0.45 degrees, 0.12 s, 9 degrees a frame, fires within 0.8 degrees; keeps four and a half
-//   metres away and strafes most of the fight, changing side like a person dodging.
+// The three levels, and what their numbers come to (a head's half width is under a degree at ten
+// metres, a few degrees at two):
+// - novice: aims at the neck and strays 3.5 degrees (one standard deviation), so most of its hits land
+//   on the body; takes 0.4 s to fire at a new target; turns at most 3 degrees a frame and follows a
+//   fifth of a moving target's sweep, so it lags behind anything that moves; fires at any part of a
+//   zombie in the sights, or with them still 2.5 degrees off; stands and shoots, stepping back only
+//   from a zombie at arm's length; goes for coins within 6 metres.
+// - regular: aims at the head, strays 1.7 degrees, 0.23 s to react, 5 degrees a frame, follows 60 %
+//   of the sweep; beyond 5 metres waits for the sights to reach the head; keeps 3 metres from the
+//   zombies inside and sidesteps for 40 % of a fight; coins within 10 metres.
+// - expert: 0.8 degrees, 0.12 s, 9 degrees a frame, 90 % of the sweep; always waits for the head;
+//   keeps four and a half metres away and strafes most of the fight, changing side as a person
+//   dodging does; coins within 14 metres; the keenest on the black market.
 #pragma once
 
 #include <optional>
