@@ -116,6 +116,11 @@ void Bot::aimAt(FirstPersonController& controller, const glm::vec3& eye, const g
   // learn from that frame, or the next input would be huge.
   bool pitchStopped = controller.pitch() <= controller.minPitch + 0.5f || controller.pitch() >= controller.maxPitch - 0.5f;
   if (!pitchStopped) learn(controller.pitch() - lastPitch_, lastUnits_.y, pitchPerUnit_);
+  // Stopped there while wanting to look back: the way up and down was learnt the wrong way round.
+  bool wantsBack = controller.pitch() <= controller.minPitch + 0.5f ? dPitch > 1.f : dPitch < -1.f;
+  if (pitchStopped && wantsBack && std::abs(lastUnits_.y) > 0.05f && std::abs(controller.pitch() - lastPitch_) < 0.05f) {
+    pitchPerUnit_ = -pitchPerUnit_;
+  }
   float turnYaw = std::clamp(dYaw * kAimGain + sweep.x, -skill_.maxTurnPerFrame, skill_.maxTurnPerFrame);
   float turnPitch = std::clamp(dPitch * kAimGain + sweep.y, -skill_.maxTurnPerFrame, skill_.maxTurnPerFrame);
   lastUnits_ = {turnYaw / yawPerUnit_, turnPitch / pitchPerUnit_};
