@@ -111,6 +111,10 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optio
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();
   report.end = died ? "player_died" : stopped ? "stopped" : stalled ? "stalled" : quit ? "quit" : "time_limit";
+    if (Bot* bot = world.findSystem<Bot>()) {
+    report.bot = BotFigures{bot->headShots(), bot->bodyShots(),        bot->misses(),
+                            bot->shopVisits(), bot->blackMarketVisits(), bot->coinsWalkedTo()};
+  }
   return report;
 }
 

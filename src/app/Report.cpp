@@ -28,6 +28,11 @@ std::string reportJson(const MatchReport& r) {
   j["end"] = r.end;
   addFiguresJson(j, r.figures);
   j["player_inside"] = r.playerInside;
+  if (r.bot) {
+    j["bot"] = {{"head_shots", r.bot->headShots},          {"body_shots", r.bot->bodyShots},
+                {"misses", r.bot->misses},                 {"shop_visits", r.bot->shopVisits},
+                {"black_market_visits", r.bot->blackMarketVisits}, {"coins_walked_to", r.bot->coinsWalkedTo}};
+  }
   return j.dump() + "\n";
 }
 
@@ -48,6 +53,12 @@ std::string reportText(const MatchReport& r) {
   s += "end:          " + r.end + "\n";
   s += figuresText(r.figures);
   s += "inside:       " + std::string(r.playerInside ? "yes" : "no") + "\n";
+  if (r.bot) {
+    s += "bot shots:    " + std::to_string(r.bot->headShots) + " head, " + std::to_string(r.bot->bodyShots) +
+         " body, " + std::to_string(r.bot->misses) + " missed\n";
+    s += "bot errands:  " + std::to_string(r.bot->shopVisits) + " shop, " + std::to_string(r.bot->blackMarketVisits) +
+         " black market, " + std::to_string(r.bot->coinsWalkedTo) + " coins\n";
+  }
   return s;
 }
 

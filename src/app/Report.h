@@ -3,11 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/ReportFigures.h"
 
 namespace asedio {
+
+// What the bot saw of its own play, when it played: where its shots landed and its errands.
+struct BotFigures {
+  int headShots = 0;
+  int bodyShots = 0;
+  int misses = 0;
+  int shopVisits = 0;
+  int blackMarketVisits = 0;
+  int coinsWalkedTo = 0;
+};
 
 struct MatchReport {
   std::string map;  // empty when no map was played
@@ -25,6 +36,7 @@ struct MatchReport {
   // input script's quit line)
   std::string end = "time_limit";
   bool playerInside = true;  // the player stood in the house's rooms when the run ended
+  std::optional<BotFigures> bot;  // in the report only when the bot played
   std::string error;  // set when the match could not start (nothing was played); not in the report
   MatchFigures figures;
 };

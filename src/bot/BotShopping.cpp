@@ -1,5 +1,5 @@
 // The bot between fights: the weapon shop (guns, health, the mask, ammunition, the money video) and
-// the black market's draw for a special weapon, all by walking into their zones and tapping.
+// the black market's draw for a special weapon, by walking into the shop's zone and tapping.
 #include <string>
 
 #include "bot/Bot.h"
@@ -36,28 +36,49 @@ bool holdsSpecial(World& world) {
 
 }  // namespace
 
-// What the bot would buy now, best first: health when hurt, a better gun, the mask, ammunition.
+// What the bot would buy now, best first. Its plan: health when hurt, the mask from the wave before
+// the first special one (the radioactive one comes first), the best gun it can afford above the one
+// in hand with a round of ammunition to spare, ammunition when half gone; and money that only piles
+// up goes on topping up health and ammunition, since a person does not die rich.
 std::vector<std::string> Bot::wishList(GameManager& game) const {
+  constexpr int kSurplus = 120;
   std::vector<std::string> wants;
   auto* weapons = world_.findFirst<ManagerWepaons>(true);
   auto* health = world_.findFirst<PlayerHealth>(true);
   if (!weapons || !health) return wants;
   int money = game.GetDineroPlayer();
   auto held = weapons->GetArmaJugador();
-  if (held && held->EsEspecial) return wants;  // the shop's guns would replace the prize
   std::string heldName = held ? held->name : "";
-  if (health->live <= health->Maximalive / 2 && money >= priceOf("Salud")) wants.push_back("Salud");
-  for (const char* gun : {"Browning", "Thompso", "Sten"}) {
-    std::string recordName = std::string(gun) == "Thompso" ? "Thonpson" : gun;
-    if (heldName == recordName) break;
-    if (money >= priceOf(gun) + 40) {
-      wants.push_back(gun);
+  if (health->live <= health->Maximalive * 6 / 10 && money >= priceOf("Salud")) wants.push_back("Salud");
+  if (!game.IsMask() && game.GetWavesPlayer() >= 3 && money >= priceOf("Mascara")) wants.push_back("Mascara");
+  if (held && held->EsEspecial) {
+    // The shop's guns and ammunition would replace the prize in hand; health still tops up.
+    if (money >= kSurplus + priceOf("Salud") && health->live < health->Maximalive) wants.push_back("Salud");
+    return wants;
+  }
+  // The guns from worst to best, by the shop's name and the name the catalogue gives the one in hand.
+  static constexpr const char* kLadder[][2] = {{"Sten", "Sten"}, {"Thompso", "Thonpson"}, {"Gun", "Gun"}, {"Browning", "Browning"}};
+  int heldRank = -1;
+  for (int i = 0; i < 4; ++i) {
+    if (heldName == kLadder[i][1]) heldRank = i;
+  }
+  for (int i = 3; i > heldRank; --i) {
+    if (money >= priceOf(kLadder[i][0]) + priceOf("Municion")) {
+      wants.push_back(kLadder[i][0]);
       break;
     }
   }
-  if (!game.IsMask() && money >= priceOf("Mascara") + 150) wants.push_back("Mascara");
-  if (held && held->municion < held->maximaMunicion / 3 && money >= priceOf("Municion")) wants.push_back("Municion");
+  if (held && money >= priceOf("Municion") &&
+      (held->municion < held->maximaMunicion / 2 || (money >= kSurplus && held->municion < held->maximaMunicion))) {
+    wants.push_back("Municion");
+  }
+  if (money >= kSurplus + priceOf("Salud") && health->live < health->Maximalive) wants.push_back("Salud");
   return wants;
+}
+
+bool Bot::blackMarketOpen(GameManager& game) const {
+  return !holdsSpecial(world_) && game.GetTiendaEspecial() && !game.EsperaTiempoEspecial() &&
+         world_.system<Providers>().rewardedVideos().isReady("rewardedVideo");
 }
 
 bool Bot::shop(FirstPersonController& controller, GameManager& game) {
@@ -77,19 +98,32 @@ bool Bot::shop(FirstPersonController& controller, GameManager& game) {
       pressButton((std::string(shop_names::kBotonPrefijo) + wants.front()).c_str());
       return true;
     }
-    pressButton(shop_names::kSalir);
     framesInShop_ = 0;
     nextShopFrame_ = frame_ + kShopAgainFrames;
+    if (onToBlackMarket_ && blackMarketOpen(game) && pressButton(black_market_names::kBotonTienda)) {
+      onToBlackMarket_ = false;
+      ++blackMarketVisits_;
+      return true;
+    }
+    pressButton(shop_names::kSalir);
     return true;
   }
   framesInShop_ = 0;
   if (game.HudTiendaEspecial && game.HudTiendaEspecial->activeInHierarchy()) return false;
   if (frame_ < nextShopFrame_ || fightGoingOn()) return false;
-  bool wantsVideo = game.AnunciosDisponible() && !holdsSpecial(world_);
+  // The money video is worth a trip once a wave, not at the first second of the match.
+  bool wantsVideo = game.AnunciosDisponible() && !holdsSpecial(world_) && game.GetWavesPlayer() > videoWave_;
   if (wishList(game).empty() && !wantsVideo) return false;
   // The shop's control shows while the player stands in its zone: walk there, then tap it.
   if (visible(shop_names::kAcceso) && pressButton(shop_names::kAcceso)) {
+    if (!game.HudTienda || !game.HudTienda->activeInHierarchy()) {
+      nextShopFrame_ = frame_ + kShopAgainFrames;  // it would not open: later
+      return true;
+    }
     ++shopVisits_;
+    videoWave_ = game.GetWavesPlayer();
+    // Whether it goes on to the black market when done, if that is open: a matter of taste.
+    onToBlackMarket_ = random_.range(0.f, 1.f) < skill_.blackMarketKeenness;
     return true;
   }
   SceneObject* zone = world_.findObject(shop_names::kZona, true);
@@ -98,7 +132,7 @@ bool Bot::shop(FirstPersonController& controller, GameManager& game) {
   return true;
 }
 
-bool Bot::blackMarket(FirstPersonController& controller, GameManager& game) {
+bool Bot::blackMarket(GameManager& game) {
   if (game.HudTiendaEspecial && game.HudTiendaEspecial->activeInHierarchy()) {
     ++framesInBlackMarket_;
     if (world_.system<Providers>().rewardedVideos().isShowing()) return true;
@@ -122,9 +156,9 @@ bool Bot::blackMarket(FirstPersonController& controller, GameManager& game) {
   // The shop's panel is up (its pause stops the clock the retry waits on): the shop has the bot.
   if (game.HudTienda && game.HudTienda->activeInHierarchy()) return false;
   framesInBlackMarket_ = 0;
-  if (frame_ < nextBlackMarketFrame_ || fightGoingOn() || holdsSpecial(world_)) return false;
-  if (!game.GetTiendaEspecial() || game.EsperaTiempoEspecial()) return false;
-  if (!world_.system<Providers>().rewardedVideos().isReady("rewardedVideo")) return false;
+  // No trip of its own: the bot taps the black market's control when it passes through its zone and
+  // the market is open, as a person on the way to the shop would.
+  if (frame_ < nextBlackMarketFrame_ || fightGoingOn() || !blackMarketOpen(game)) return false;
   if (visible(black_market_names::kAcceso) && pressButton(black_market_names::kAcceso)) {
     ++blackMarketVisits_;
     if (!game.HudTiendaEspecial || !game.HudTiendaEspecial->activeInHierarchy()) {
@@ -132,10 +166,7 @@ bool Bot::blackMarket(FirstPersonController& controller, GameManager& game) {
     }
     return true;
   }
-  SceneObject* zone = world_.findObject(black_market_names::kZona, true);
-  if (!zone) return false;
-  walkTowards(controller, zone->transform().position());
-  return true;
+  return false;
 }
 
 }  // namespace asedio

@@ -75,7 +75,8 @@ TEST(Bot, TheSameSeedPlaysTheSameMatch) {
 }
 
 // Ten minutes of play on the barracks: the bot looks at the pause menu once, goes shopping, watches
-// the money video and draws a special weapon at the black market, all by tapping the controls.
+// the money video and draws a special weapon at the black market, all by tapping the controls. The
+// black market comes on the way, from a shop visit it made to spend its pay, not as a first errand.
 TEST(Bot, ShopsWatchesVideosAndVisitsTheBlackMarket) {
   std::string error;
   auto maps = loadGameMaps(error);
@@ -90,8 +91,15 @@ TEST(Bot, ShopsWatchesVideosAndVisitsTheBlackMarket) {
     world.loadSceneNow(kSceneCuartel);
     Bot& bot = world.system<Bot>();
     bool heldSpecial = false;
+    double firstBlackMarket = -1.0;
+    int shopVisitsBefore = 0;
     for (int i = 0; i < 60 * 600; ++i) {
       world.step();
+      GameManager* game = world.findFirst<GameManager>(true);
+      if (firstBlackMarket < 0.0 && game && game->HudTiendaEspecial && game->HudTiendaEspecial->activeInHierarchy()) {
+        firstBlackMarket = world.time().timeAsDouble();
+        shopVisitsBefore = bot.shopVisits();
+      }
       auto* weapons = world.findFirst<ManagerWepaons>(true);
       if (weapons && weapons->GetArmaJugador() && weapons->GetArmaJugador()->EsEspecial) heldSpecial = true;
     }
@@ -101,6 +109,8 @@ TEST(Bot, ShopsWatchesVideosAndVisitsTheBlackMarket) {
     EXPECT_GE(bot.videosWatched(), 1);
     EXPECT_GE(bot.blackMarketVisits(), 1);
     EXPECT_TRUE(heldSpecial) << "the black market's draw handed over a special weapon";
+    EXPECT_GT(firstBlackMarket, 20.0) << "not a free prize in the match's first seconds";
+    EXPECT_GE(shopVisitsBefore, 1) << "it went on to the black market from a shop visit";
     EXPECT_GT(world.findFirst<GameManager>(true)->GetDeadsZombi(), 20);
   }
   std::filesystem::remove_all(config.dataDir);
