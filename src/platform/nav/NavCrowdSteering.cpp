@@ -29,6 +29,10 @@ constexpr float kMinTurningSpeed = 0.1f;
 
 constexpr int kMaxCorners = NavMesh::kMaxPathPolygons + 2;
 
+// Agents closer than this share a point; one steps this far aside.
+constexpr float kCoincident = 0.01f;
+constexpr float kStepAside = 0.1f;
+
 float wrapAngle(float radians) {
   constexpr float kPi = 3.14159265358979f;
   while (radians > kPi) radians -= 2.f * kPi;
@@ -194,10 +198,28 @@ void NavigationSystem::navigationStep(float dt) {
     syncParameters(i, *slot.agent);
   }
   crowd_->update(dt, nullptr);
+  partCoincident();
   for (int i = 0, n = agentLimit(); i < n; ++i) {
     Slot& slot = slots_[static_cast<std::size_t>(i)];
     slot.remainingValid = false;
     if (NavMeshAgent* agent = slot.agent.get()) afterUpdate(i, *agent, dt);
+  }
+}
+
+void NavigationSystem::partCoincident() {
+  // The crowd pushes overlapping agents apart along the line between them, or, when they share a
+  // point, across the way they want to go; two that stand still on one point have neither and stay
+  // one forever. One of them steps aside, the same way every run, and the crowd does the rest.
+  for (int i = 0, n = agentLimit(); i < n; ++i) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(i);
+    if (!ag || !ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->nneis == 0) continue;
+    const dtCrowdNeighbour& nearest = ag->neis[0];
+    if (nearest.idx < i || nearest.dist > kCoincident * kCoincident) continue;
+    const float angle = 2.399963f * static_cast<float>(i);  // the golden angle: no two alike
+    const float aside[3] = {ag->npos[0] + kStepAside * std::cos(angle), ag->npos[1],
+                            ag->npos[2] + kStepAside * std::sin(angle)};
+    ag->corridor.movePosition(aside, mesh_->query(), &mesh_->filter());
+    dtVcopy(ag->npos, ag->corridor.getPos());
   }
 }
 

@@ -18,8 +18,10 @@ namespace asedio {
 
 namespace {
 
-// Cell of the crowd's neighbour grid; agents are person-sized, well inside it.
-constexpr float kCrowdMaxAgentRadius = 1.f;
+// The largest agent radius, which sizes the crowd's neighbour grid (cells three times as wide).
+// Agents are person-sized; a small cell matters in a dense horde, where a neighbour query reads only
+// the first 32 agents of the cells it covers and, with wide cells, misses the ones actually touching.
+constexpr float kCrowdMaxAgentRadius = 0.5f;
 
 std::string describe(glm::vec3 p) {
   std::ostringstream out;
@@ -124,12 +126,13 @@ bool NavigationSystem::createCrowd() {
     crowd_.reset();
     return false;
   }
-  // The cheapest avoidance preset: a horde of sixty must cost well under a millisecond a frame.
+  // Avoidance of the "good" quality (7 directions, 2 rings, 3 refinements): with fewer samples a
+  // packed horde finds no way round its neighbours and walks into them.
   dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
   avoid.velBias = 0.5f;
-  avoid.adaptiveDivs = 5;
+  avoid.adaptiveDivs = 7;
   avoid.adaptiveRings = 2;
-  avoid.adaptiveDepth = 1;
+  avoid.adaptiveDepth = 3;
   crowd_->setObstacleAvoidanceParams(0, &avoid);
   return true;
 }

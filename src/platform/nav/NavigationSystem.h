@@ -113,6 +113,8 @@ class NavigationSystem : public WorldSystem {
   // Arrival at the stopping distance, and the braking speed on the way to it.
   void updateArrival(int slot, const NavMeshAgent& agent);
   void afterUpdate(int slot, NavMeshAgent& agent, float dt);
+  // Parts agents that stand on the very same point, which the crowd itself never does.
+  void partCoincident();
 
   World& world_;
   // Never null; replaced whole by a successful build. Declared before the crowd, which points into it.
