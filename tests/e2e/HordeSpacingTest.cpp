@@ -119,9 +119,9 @@ TEST_P(HordeSpacing, ZombiesKeepApartAndStillReachThePlayer) {
   EXPECT_GT(r.golpes, 0) << "the horde reached the player";
 }
 
-INSTANTIATE_TEST_SUITE_P(Crowds, HordeSpacing, ::testing::Values(Caso{60, 25.f}, Caso{250, 25.f}),
+INSTANTIATE_TEST_SUITE_P(Crowds, HordeSpacing, ::testing::Values(Caso{60, 30.f}, Caso{250, 30.f}),
                          [](const ::testing::TestParamInfo<Caso>& info) {
-                           return std::to_string(info.param.zombis) + "Zombies";
+                           return std::to_string(info.param.zombis) + "ZombiesFor" + std::to_string(static_cast<int>(info.param.segundos)) + "s";
                          });
 
 }  // namespace

@@ -29,6 +29,8 @@ constexpr float kMinTurningSpeed = 0.1f;
 
 constexpr int kMaxCorners = NavMesh::kMaxPathPolygons + 2;
 
+// An agent touching one held nearer the goal, their goals this close, waits behind it.
+constexpr float kSameGoal = 1.f;
 // Agents closer than this share a point; one steps this far aside.
 constexpr float kCoincident = 0.01f;
 constexpr float kStepAside = 0.1f;
@@ -73,6 +75,7 @@ bool NavigationSystem::setDestination(NavMeshAgent& agent, glm::vec3 target) {
   agent.nav_.destination = end;
   Slot& slot = slots_[static_cast<std::size_t>(index)];
   slot.arrived = false;
+  slot.queued = false;
   slot.speedCap = 0.f;
   slot.remainingValid = false;
   followCorridor(index);
@@ -102,6 +105,7 @@ void NavigationSystem::resetPath(NavMeshAgent& agent) {
   crowd_->resetMoveTarget(index);
   Slot& slot = slots_[static_cast<std::size_t>(index)];
   slot.arrived = false;
+  slot.queued = false;
   slot.speedCap = 0.f;
   slot.remainingValid = false;
 }
@@ -223,13 +227,42 @@ void NavigationSystem::partCoincident() {
   }
 }
 
+bool NavigationSystem::heldUpBehind(int index) const {
+  const dtCrowdAgent* ag = crowd_->getAgent(index);
+  const float* goal = ag->corridor.getTarget();
+  const float own = dtVdist2DSqr(ag->npos, goal);
+  for (int j = 0; j < ag->nneis; ++j) {
+    const int other = ag->neis[j].idx;
+    if (!slots_[static_cast<std::size_t>(other)].arrived) continue;
+    const dtCrowdAgent* nei = crowd_->getAgent(other);
+    const float touch = ag->params.radius + nei->params.radius;
+    if (dtVdist2DSqr(ag->npos, nei->npos) > touch * touch) continue;
+    if (dtVdist2DSqr(nei->corridor.getTarget(), goal) > kSameGoal * kSameGoal) continue;
+    if (dtVdist2DSqr(nei->npos, goal) < own) return true;
+  }
+  return false;
+}
+
 void NavigationSystem::updateArrival(int index, const NavMeshAgent& agent) {
   Slot& slot = slots_[static_cast<std::size_t>(index)];
   const dtCrowdAgent* ag = crowd_->getAgent(index);
   const float stopAt = std::max(agent.stoppingDistance, kArrivalSlack);
   const float straight = glm::distance(toVec3(ag->npos), toVec3(ag->corridor.getTarget()));
-  if (slot.arrived) {
+  if (slot.arrived && slot.queued) {
+    // Walks on once the way is clear.
+    if (heldUpBehind(index)) return;
+    slot.arrived = false;
+    slot.queued = false;
+  } else if (slot.arrived) {
     if (straight > stopAt + kResumeSlack) slot.arrived = false;
+    return;
+  }
+  // Behind the ones already there, an agent waits where it stands: pressing on, a horde would
+  // squeeze itself into one heap around the goal.
+  if (straight > stopAt && heldUpBehind(index)) {
+    slot.arrived = true;
+    slot.queued = true;
+    slot.speedCap = 0.f;
     return;
   }
   // The path is never shorter than the straight line, so only agents that might be within

@@ -126,13 +126,14 @@ bool NavigationSystem::createCrowd() {
     crowd_.reset();
     return false;
   }
-  // Avoidance of the "good" quality (7 directions, 2 rings, 3 refinements): with fewer samples a
-  // packed horde finds no way round its neighbours and walks into them.
+  // The cheapest avoidance preset: a horde of sixty must cost well under a millisecond a frame. Finer
+  // sampling does not keep a packed horde apart any better; the separation weight and the waiting
+  // behind the ones already there (NavCrowdSteering.cpp) do.
   dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
   avoid.velBias = 0.5f;
-  avoid.adaptiveDivs = 7;
+  avoid.adaptiveDivs = 5;
   avoid.adaptiveRings = 2;
-  avoid.adaptiveDepth = 3;
+  avoid.adaptiveDepth = 1;
   crowd_->setObstacleAvoidanceParams(0, &avoid);
   return true;
 }
