@@ -15,9 +15,9 @@ dtCrowdAgentParams crowdParamsFor(const NavMeshAgent& a, float speedCap) {
   p.maxSpeed = std::max(a.speed, 0.f);
   if (speedCap > 0.f) p.maxSpeed = std::min(p.maxSpeed, speedCap);
   if (speedCap < 0.f) p.maxSpeed = 0.f;
-  // Neighbours within four radii are avoided and pushed off; farther ones would only crowd the six
+  // Neighbours within six radii are avoided and pushed off; farther ones would only crowd the six
   // the crowd keeps per agent.
-  p.collisionQueryRange = p.radius * 4.f;
+  p.collisionQueryRange = p.radius * 6.f;
   p.pathOptimizationRange = p.radius * 30.f;
   // Strong enough to hold a horde pressing on a player apart, not so strong that it outweighs the walk.
   p.separationWeight = 6.f;

@@ -237,8 +237,12 @@ bool NavigationSystem::heldUpBehind(int index) const {
     const dtCrowdAgent* nei = crowd_->getAgent(other);
     const float touch = ag->params.radius + nei->params.radius;
     if (dtVdist2DSqr(ag->npos, nei->npos) > touch * touch) continue;
-    if (dtVdist2DSqr(nei->corridor.getTarget(), goal) > kSameGoal * kSameGoal) continue;
-    if (dtVdist2DSqr(nei->npos, goal) < own) return true;
+    const float* neiGoal = nei->corridor.getTarget();
+    if (dtVdist2DSqr(neiGoal, goal) > kSameGoal * kSameGoal) continue;
+    // Nearer its own goal than this agent is to its own (the slot breaking a tie): one order for
+    // all, so no two agents ever wait for each other, whatever their goals.
+    const float ahead = dtVdist2DSqr(nei->npos, neiGoal);
+    if (ahead < own || (ahead == own && other < index)) return true;
   }
   return false;
 }
