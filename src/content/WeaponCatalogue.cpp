@@ -33,7 +33,7 @@ enum class Modo { Automatica, TiroATiro };
 // One weapon as the designers tuned it. Between them the nine cover every way of firing: automatic
 // (Sten, Thonpson, MiniGun, Laser), single-shot (Colt, Gun), single-shot that waits for its whole
 // frame sequence (Browning), single-shot that reloads after every shot (Garand, GunB); cyclic frames
-// (Sten, Gun, MiniGun, Laser); blowing zombies apart up close (Browning, GunB, Laser).
+// (Garand, Sten, Gun, GunB, MiniGun, Laser); blowing zombies apart up close (Browning, GunB, Laser).
 struct Ficha {
   const char* name;
   std::shared_ptr<Weapons> ManagerWepaons::*campo;
@@ -57,7 +57,11 @@ const Ficha kFichas[] = {
     // cyclic, whole sequence, blows apart, special, report
     {"Colt", &ManagerWepaons::Colt, Modo::TiroATiro, 150.f, 1, 125, 60.f, 30.f, 6, 0, false, false, false, false,
      "disparo"},
-    {"Garand", &ManagerWepaons::Garand, Modo::TiroATiro, 40.f, 4, 48, 120.f, 24.f, 5, 8, false, false, false, false,
+    // Its 40 shots a minute are its frames': a weapon that reloads after every shot does not wait for
+    // the fire interval, and 15 frames of 5 physics ticks each (12 a second rounds up to 0.1 s at the
+    // 0.02 s step) take 1.5 s. Cyclic, so every shot plays all of them instead of starting on a random
+    // one of the first three.
+    {"Garand", &ManagerWepaons::Garand, Modo::TiroATiro, 40.f, 5, 48, 120.f, 12.f, 5, 10, true, false, false, false,
      "disparo_garand"},
     {"Sten", &ManagerWepaons::Sten, Modo::Automatica, 540.f, 1, 180, 45.f, 40.f, 4, 0, true, false, false, false,
      "disparo_sten"},
@@ -67,7 +71,8 @@ const Ficha kFichas[] = {
      "disparo_browning"},
     {"Gun", &ManagerWepaons::M18, Modo::TiroATiro, 240.f, 3, 90, 80.f, 36.f, 6, 0, true, false, false, false,
      "disparo_gun"},
-    {"GunB", &ManagerWepaons::GunB, Modo::TiroATiro, 30.f, 20, 12, 40.f, 18.f, 6, 10, false, false, true, true,
+    // Likewise 20 frames of 0.1 s: 2 s a shot, its 30 a minute.
+    {"GunB", &ManagerWepaons::GunB, Modo::TiroATiro, 30.f, 20, 12, 40.f, 12.f, 6, 14, true, false, true, true,
      "disparo_gunb"},
     {"MiniGun", &ManagerWepaons::MiniGun, Modo::Automatica, 1500.f, 2, 400, 70.f, 60.f, 3, 0, true, false, false,
      true, "disparo_minigun"},

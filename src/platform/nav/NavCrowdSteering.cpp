@@ -29,6 +29,12 @@ constexpr float kMinTurningSpeed = 0.1f;
 
 constexpr int kMaxCorners = NavMesh::kMaxPathPolygons + 2;
 
+// An agent touching one held nearer the goal, their goals this close, waits behind it.
+constexpr float kSameGoal = 1.f;
+// Agents closer than this share a point; one steps this far aside.
+constexpr float kCoincident = 0.01f;
+constexpr float kStepAside = 0.1f;
+
 float wrapAngle(float radians) {
   constexpr float kPi = 3.14159265358979f;
   while (radians > kPi) radians -= 2.f * kPi;
@@ -69,6 +75,7 @@ bool NavigationSystem::setDestination(NavMeshAgent& agent, glm::vec3 target) {
   agent.nav_.destination = end;
   Slot& slot = slots_[static_cast<std::size_t>(index)];
   slot.arrived = false;
+  slot.queued = false;
   slot.speedCap = 0.f;
   slot.remainingValid = false;
   followCorridor(index);
@@ -98,6 +105,7 @@ void NavigationSystem::resetPath(NavMeshAgent& agent) {
   crowd_->resetMoveTarget(index);
   Slot& slot = slots_[static_cast<std::size_t>(index)];
   slot.arrived = false;
+  slot.queued = false;
   slot.speedCap = 0.f;
   slot.remainingValid = false;
 }
@@ -194,6 +202,7 @@ void NavigationSystem::navigationStep(float dt) {
     syncParameters(i, *slot.agent);
   }
   crowd_->update(dt, nullptr);
+  partCoincident();
   for (int i = 0, n = agentLimit(); i < n; ++i) {
     Slot& slot = slots_[static_cast<std::size_t>(i)];
     slot.remainingValid = false;
@@ -201,13 +210,63 @@ void NavigationSystem::navigationStep(float dt) {
   }
 }
 
+void NavigationSystem::partCoincident() {
+  // The crowd pushes overlapping agents apart along the line between them, or, when they share a
+  // point, across the way they want to go; two that stand still on one point have neither and stay
+  // one forever. One of them steps aside, the same way every run, and the crowd does the rest.
+  for (int i = 0, n = agentLimit(); i < n; ++i) {
+    dtCrowdAgent* ag = crowd_->getEditableAgent(i);
+    if (!ag || !ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->nneis == 0) continue;
+    const dtCrowdNeighbour& nearest = ag->neis[0];
+    if (nearest.idx < i || nearest.dist > kCoincident * kCoincident) continue;
+    const float angle = 2.399963f * static_cast<float>(i);  // the golden angle: no two alike
+    const float aside[3] = {ag->npos[0] + kStepAside * std::cos(angle), ag->npos[1],
+                            ag->npos[2] + kStepAside * std::sin(angle)};
+    ag->corridor.movePosition(aside, mesh_->query(), &mesh_->filter());
+    dtVcopy(ag->npos, ag->corridor.getPos());
+  }
+}
+
+bool NavigationSystem::heldUpBehind(int index) const {
+  const dtCrowdAgent* ag = crowd_->getAgent(index);
+  const float* goal = ag->corridor.getTarget();
+  const float own = dtVdist2DSqr(ag->npos, goal);
+  for (int j = 0; j < ag->nneis; ++j) {
+    const int other = ag->neis[j].idx;
+    if (!slots_[static_cast<std::size_t>(other)].arrived) continue;
+    const dtCrowdAgent* nei = crowd_->getAgent(other);
+    const float touch = ag->params.radius + nei->params.radius;
+    if (dtVdist2DSqr(ag->npos, nei->npos) > touch * touch) continue;
+    const float* neiGoal = nei->corridor.getTarget();
+    if (dtVdist2DSqr(neiGoal, goal) > kSameGoal * kSameGoal) continue;
+    // Nearer its own goal than this agent is to its own (the slot breaking a tie): one order for
+    // all, so no two agents ever wait for each other, whatever their goals.
+    const float ahead = dtVdist2DSqr(nei->npos, neiGoal);
+    if (ahead < own || (ahead == own && other < index)) return true;
+  }
+  return false;
+}
+
 void NavigationSystem::updateArrival(int index, const NavMeshAgent& agent) {
   Slot& slot = slots_[static_cast<std::size_t>(index)];
   const dtCrowdAgent* ag = crowd_->getAgent(index);
   const float stopAt = std::max(agent.stoppingDistance, kArrivalSlack);
   const float straight = glm::distance(toVec3(ag->npos), toVec3(ag->corridor.getTarget()));
-  if (slot.arrived) {
+  if (slot.arrived && slot.queued) {
+    // Walks on once the way is clear.
+    if (heldUpBehind(index)) return;
+    slot.arrived = false;
+    slot.queued = false;
+  } else if (slot.arrived) {
     if (straight > stopAt + kResumeSlack) slot.arrived = false;
+    return;
+  }
+  // Behind the ones already there, an agent waits where it stands: pressing on, a horde would
+  // squeeze itself into one heap around the goal.
+  if (straight > stopAt && heldUpBehind(index)) {
+    slot.arrived = true;
+    slot.queued = true;
+    slot.speedCap = 0.f;
     return;
   }
   // The path is never shorter than the straight line, so only agents that might be within

@@ -18,8 +18,10 @@ namespace asedio {
 
 namespace {
 
-// Cell of the crowd's neighbour grid; agents are person-sized, well inside it.
-constexpr float kCrowdMaxAgentRadius = 1.f;
+// The largest agent radius, which sizes the crowd's neighbour grid (cells three times as wide).
+// Agents are person-sized; a small cell matters in a dense horde, where a neighbour query reads only
+// the first 32 agents of the cells it covers and, with wide cells, misses the ones actually touching.
+constexpr float kCrowdMaxAgentRadius = 0.5f;
 
 std::string describe(glm::vec3 p) {
   std::ostringstream out;
@@ -124,7 +126,9 @@ bool NavigationSystem::createCrowd() {
     crowd_.reset();
     return false;
   }
-  // The cheapest avoidance preset: a horde of sixty must cost well under a millisecond a frame.
+  // The cheapest avoidance preset: a horde of sixty must cost well under a millisecond a frame. Finer
+  // sampling does not keep a packed horde apart any better; the separation weight and the waiting
+  // behind the ones already there (NavCrowdSteering.cpp) do.
   dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
   avoid.velBias = 0.5f;
   avoid.adaptiveDivs = 5;

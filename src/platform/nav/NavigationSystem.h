@@ -77,6 +77,7 @@ class NavigationSystem : public WorldSystem {
   struct Slot {
     Ref<NavMeshAgent> agent;
     bool arrived = false;      // within stopping distance: held still until pushed away
+    bool queued = false;       // held with `arrived`, behind one that stands at the same goal
     float speedCap = 0.f;      // braking towards the stopping distance; <= 0 means none
     float remaining = 0.f;     // cached remaining distance ...
     bool remainingValid = false;  // ... until the crowd moves or the path changes
@@ -113,6 +114,10 @@ class NavigationSystem : public WorldSystem {
   // Arrival at the stopping distance, and the braking speed on the way to it.
   void updateArrival(int slot, const NavMeshAgent& agent);
   void afterUpdate(int slot, NavMeshAgent& agent, float dt);
+  // Parts agents that stand on the very same point, which the crowd itself never does.
+  void partCoincident();
+  // Whether the agent touches one that is held nearer their common goal.
+  bool heldUpBehind(int slot) const;
 
   World& world_;
   // Never null; replaced whole by a successful build. Declared before the crowd, which points into it.
