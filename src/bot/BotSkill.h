@@ -2,8 +2,8 @@
 // from there (in degrees, so a far zombie's head is harder to hit than a near one's, as for a person),
 // how long it takes to fire at a new target, how fast its view follows a moving one, when it pulls the
 // trigger, how it moves in a fight, how far it goes for a coin and how keen it is on the black market.
-// All of it tires as the match goes on: a novice falls in the first half hour, an expert holds out
-// for well over an hour.
+// All of it tires as the match goes on: a novice falls in the first half hour, a regular in the
+// second, an expert near the hour or later.
 //
 // The three levels, and what their numbers come to (a head's half width is under a degree at ten
 // metres, a few degrees at two):
