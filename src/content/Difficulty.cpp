@@ -11,10 +11,12 @@ namespace asedio {
 namespace {
 
 // FÁCIL: fewer zombies, slower, a shorter wait for the black market and more shots in its weapons;
-// DIFÍCIL the other way. The special-wave period and the health bonuses are the map's at every level.
-constexpr DifficultyScale kFacil{1.3f, 0.75f, 0.5f, 0.7f, 0.6f, 1.5f};
-constexpr DifficultyScale kNormal{1.f, 1.f, 1.f, 1.f, 1.f, 1.f};
-constexpr DifficultyScale kDificil{0.75f, 1.25f, 1.5f, 1.3f, 1.4f, 0.75f};
+// DIFÍCIL the other way, and its zombies toughen twice as fast: what ends a match is the wave whose
+// zombies outlast the player's fire, so toughness is what moves that wave most (measured with the
+// bot, docs/balance.md). The special-wave period is the map's at every level.
+constexpr DifficultyScale kFacil{1.3f, 0.75f, 0.5f, 0.7f, 0.6f, 1.5f, 1.f};
+constexpr DifficultyScale kNormal{1.f, 1.f, 1.f, 1.f, 1.f, 1.f, 1.f};
+constexpr DifficultyScale kDificil{0.6f, 1.25f, 1.5f, 1.3f, 1.4f, 0.75f, 3.f};
 
 }  // namespace
 
@@ -41,6 +43,8 @@ void applyDifficulty(ZombiManager& director, Difficulty d) {
   director.incrementoZOmbisEspeciales = scaledCount(director.incrementoZOmbisEspeciales, s.incrementos);
   director.MaxZombisNormales = scaledCount(director.MaxZombisNormales, s.maxVivos);
   director.MaxZombisEspeciales = scaledCount(director.MaxZombisEspeciales, s.maxVivos);
+  director.incremetoSaludNormal = scaledCount(director.incremetoSaludNormal, s.salud);
+  director.incremetoSaludEspecial = scaledCount(director.incremetoSaludEspecial, s.salud);
 }
 
 int minutosCerradaAt(int minutos, Difficulty d) { return scaledCount(minutos, difficultyScale(d).minutosCerrada); }

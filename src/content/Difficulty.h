@@ -17,6 +17,7 @@ struct DifficultyScale {
   float maxVivos;        // MaxZombisNormales, MaxZombisEspeciales: the most alive at once
   float minutosCerrada;  // the black market's waiting countdown
   float municionEspecial;  // maximaMunicion of the three special weapons
+  float salud;           // incremetoSaludNormal, incremetoSaludEspecial: how fast the zombies toughen
 };
 
 const DifficultyScale& difficultyScale(Difficulty d);

@@ -104,12 +104,13 @@ TEST(Difficulty, TheMapsOwnValuesAreWhatEachDifficultyScales) {
     int incremento;
     int minutos;
     int laser;
+    int salud;
   };
-  // The table's factors (content/Difficulty.cpp) on the values above; the health bonus is never scaled.
+  // The table's factors (content/Difficulty.cpp) on the values above.
   const Case cases[] = {
-      {Difficulty::Facil, 4.f * 1.3f, 7, 2, 6, 60},
-      {Difficulty::Normal, 4.f, 10, 4, 10, 40},
-      {Difficulty::Dificil, 4.f * 0.75f, 13, 6, 14, 30},
+      {Difficulty::Facil, 4.f * 1.3f, 7, 2, 6, 60, 3},
+      {Difficulty::Normal, 4.f, 10, 4, 10, 40, 3},
+      {Difficulty::Dificil, 4.f * 0.6f, 13, 6, 14, 30, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(difficultyName(c.d)));
@@ -120,7 +121,7 @@ TEST(Difficulty, TheMapsOwnValuesAreWhatEachDifficultyScales) {
     EXPECT_FLOAT_EQ(director.spawnTimeGame, c.spawnTime);
     EXPECT_EQ(director.MaxZombisNormales, c.maxZombis);
     EXPECT_EQ(director.incrementoZombisNormal, c.incremento);
-    EXPECT_EQ(director.incremetoSaludNormal, 3);
+    EXPECT_EQ(director.incremetoSaludNormal, c.salud);
     EXPECT_EQ(world.findFirst<ActiveTiendaEspecial>(true)->MinutosCerrada, c.minutos);
     EXPECT_EQ(world.findFirst<ManagerWepaons>(true)->Laser->maximaMunicion, c.laser);
     EXPECT_EQ(world.findFirst<GameManager>(true)->dificultad, c.d);
