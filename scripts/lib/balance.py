@@ -24,6 +24,8 @@ BEGIN = "<!-- balance:begin -->"
 END = "<!-- balance:end -->"
 MAPS = ["Pueblo", "Cuartel", "Cloacas"]
 SKILLS = ["novice", "regular", "expert"]
+# The black market's prizes: a treat, not the plan, so their share of kills is watched.
+SPECIAL_WEAPONS = ("GunB", "MiniGun", "Laser")
 # Runs on a binary without difficulties carry this in the difficulty column.
 NO_DIFFICULTY = "-"
 
@@ -258,6 +260,37 @@ def table(results):
     return "\n".join(rows)
 
 
+def median_text(values, fmt="{:.0f}"):
+    return fmt.format(statistics.median(values)) if values else "-"
+
+
+def ramp_table(results):
+    """How each match opens and what the player does with money and prizes, per map, skill and difficulty."""
+    rows = ["| map | skill | difficulty | first wave (s) | most alive in it | special weapons' kills | "
+            "first gun bought in wave | money spent of earned |",
+            "| --- | --- | --- | --- | --- | ---: | --- | ---: |"]
+    for (m, s, d), reports in groups_of(results).items():
+        starts = [r.get("wave_starts", []) for r in reports]
+        first = [w[1] - w[0] for w in starts if len(w) > 1]
+        alive = [r["per_wave"][0].get("most_alive", 0) for r in reports if r.get("per_wave")]
+        kills = summed(reports, "kills_by_weapon")
+        special = sum(n for name, n in kills.items() if name in SPECIAL_WEAPONS)
+        total = sum(kills.values())
+        guns = [r["first_gun_wave"] for r in reports if r.get("first_gun_wave")]
+        earned = sum(r.get("money_earned", 0) for r in reports)
+        spent = sum(r.get("money_spent", 0) for r in reports)
+        rows.append("| " + " | ".join([
+            m, s, d,
+            spread(first) if first else "-",
+            spread(alive) if alive else "-",
+            f"{100 * special / total:.0f}%" if total else "-",
+            (spread(guns) + ("" if len(guns) == len(reports) else f", {len(reports) - len(guns)} never"))
+            if guns else "none",
+            f"{100 * spent / earned:.0f}%" if earned else "-",
+        ]) + " |")
+    return "\n".join(rows)
+
+
 def grid_line(results, seconds):
     grids = [r["grid"] for r in results]
     maps = [m for m in MAPS if any(g["map"] == m for g in grids)]
@@ -283,7 +316,11 @@ def markdown_block(results, seconds, note, plots, today, plot_folder="balance"):
               "died in; the others reached the time limit. Kills by weapon are shares of all kills made with a "
               "weapon (video money prizes count as kills in the game's own total, not here); health lost is the "
               "mean points per run by source.", "",
-              table(results), ""]
+              table(results), "",
+              "How each match opens and where the money goes: the first wave's length and the most zombies out at "
+              "once in it, the black market's weapons' share of kills, the wave the first gun was bought in, and "
+              "the money spent of all earned (medians, ranges in brackets).", "",
+              ramp_table(results), ""]
     for title, name in plots:
         lines += [f"![{title}]({plot_folder}/{name})", ""]
     lines.append(END)

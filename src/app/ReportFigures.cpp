@@ -43,6 +43,7 @@ MatchFigures figuresOf(const MatchStats& stats) {
   f.moneySpent = stats.moneySpentTotal();
   f.healthLost = stats.healthLostBySource();
   f.moneySamples = stats.moneySamples();
+  f.firstGunWave = stats.firstGunWave();
   return f;
 }
 
@@ -59,6 +60,7 @@ void addFiguresJson(nlohmann::ordered_json& j, const MatchFigures& f) {
   j["money_earned"] = f.moneyEarned;
   j["money_spent"] = f.moneySpent;
   j["purchases"] = counts(f.purchases);
+  j["first_gun_wave"] = f.firstGunWave;
   j["health_lost"] = counts(f.healthLost);
   j["per_wave"] = waves;
   j["money_over_time"] = {{"every_seconds", kMoneySampleSeconds}, {"money", f.moneySamples}};

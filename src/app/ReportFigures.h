@@ -23,6 +23,7 @@ struct MatchFigures {
   int moneySpent = 0;
   std::map<std::string, int> healthLost;    // source → health points
   std::vector<int> moneySamples;            // money held every kMoneySampleSeconds, from 0 s
+  int firstGunWave = 0;                     // the wave the first gun was bought in; 0: none
 };
 
 MatchFigures figuresOf(const MatchStats& stats);

@@ -57,14 +57,18 @@ std::vector<std::string> Bot::wishList(GameManager& game) const {
     return wants;
   }
   // The guns from worst to best, by the shop's name and the name the catalogue gives the one in hand.
-  static constexpr const char* kLadder[][2] = {{"Sten", "Sten"}, {"Thompso", "Thonpson"}, {"Gun", "Gun"}, {"Browning", "Browning"}};
+  // Most players take the dearer gun for the better one; one who knows the guns ranks them by the
+  // damage they pour out a second (docs/balance.md), where the Thompson beats every dearer gun.
+  static constexpr const char* kByPrice[][2] = {{"Sten", "Sten"}, {"Thompso", "Thonpson"}, {"Gun", "Gun"}, {"Browning", "Browning"}};
+  static constexpr const char* kByDamage[][2] = {{"Browning", "Browning"}, {"Sten", "Sten"}, {"Gun", "Gun"}, {"Thompso", "Thonpson"}};
+  const auto& ladder = skill_.knowsTheGuns ? kByDamage : kByPrice;
   int heldRank = -1;
   for (int i = 0; i < 4; ++i) {
-    if (heldName == kLadder[i][1]) heldRank = i;
+    if (heldName == ladder[i][1]) heldRank = i;
   }
   for (int i = 3; i > heldRank; --i) {
-    if (money >= priceOf(kLadder[i][0]) + priceOf("Municion")) {
-      wants.push_back(kLadder[i][0]);
+    if (money >= priceOf(ladder[i][0]) + priceOf("Municion")) {
+      wants.push_back(ladder[i][0]);
       break;
     }
   }

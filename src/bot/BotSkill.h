@@ -17,7 +17,8 @@
 //   zombies inside and sidesteps for 40 % of a fight; coins within 10 metres.
 // - expert: 0.8 degrees, 0.12 s, 9 degrees a frame, 90 % of the sweep; always waits for the head;
 //   keeps four and a half metres away and strafes most of the fight, changing side as a person
-//   dodging does; coins within 14 metres; the keenest on the black market.
+//   dodging does; coins within 14 metres; the keenest on the black market; and it knows the guns: it
+//   buys the one that deals the most damage a second, not the dearest.
 #pragma once
 
 #include <optional>
@@ -40,6 +41,8 @@ struct BotSkill {
   float coinReachMetres = 10.f;     // walks over a coin this close when no zombie presses it
   float blackMarketKeenness = 0.5f; // chance it goes on from the shop to an open black market
   bool shops = true;                // visits the weapon shop and the black market
+  // Ranks the shop's guns by the damage they deal a second rather than by their price.
+  bool knowsTheGuns = false;
   // Game minutes after which its hand strays and its reactions lag twice as much as when fresh; the
   // waves stop growing after a while, and a person does not hold out for ever. [Limit: > 0]
   float tiresAfterMinutes = 15.f;

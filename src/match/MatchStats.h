@@ -61,6 +61,8 @@ class MatchStats : public WorldSystem {
   int moneySpentTotal() const { return moneySpent_; }
   int prizeMoneyTotal() const { return prizeMoney_; }
   int prizeMoneyDraws() const { return prizeMoneyDraws_; }
+  // The wave the first gun was bought in (1 for the first wave); 0 when none was.
+  int firstGunWave() const { return firstGunWave_; }
   const std::vector<int>& moneySamples() const { return moneySamples_; }
 
  private:
@@ -77,6 +79,7 @@ class MatchStats : public WorldSystem {
   int prizeMoney_ = 0;
   int prizeMoneyDraws_ = 0;
   int alive_ = 0;
+  int firstGunWave_ = 0;
   std::vector<int> moneySamples_;
 };
 

@@ -55,9 +55,17 @@ TEST_P(FiguresOnMap, AddUpToTheMatchCounters) {
   // A sample at 0 s and one every 30 game seconds after; the last is the money at the end or close.
   EXPECT_EQ(f.moneySamples.size(), static_cast<std::size_t>(report.gameSeconds / kMoneySampleSeconds) + 1);
   EXPECT_EQ(f.moneySamples.front(), GameManager{}.dinero);
+  // A first gun bought means a gun among the purchases, in a wave the match reached.
+  int guns = 0;
+  for (const auto& [item, times] : f.purchases) {
+    if (item != "Salud" && item != "Mascara" && item != "Municion") guns += times;
+  }
+  EXPECT_EQ(f.firstGunWave == 0, guns == 0);
+  EXPECT_LE(f.firstGunWave, report.waves);
 
   const nlohmann::json j = nlohmann::json::parse(reportJson(report));
-  for (const char* field : {"wave_starts", "kills_by_weapon", "prizes", "money_earned", "money_spent", "health_lost"}) {
+  for (const char* field : {"wave_starts", "kills_by_weapon", "prizes", "money_earned", "money_spent", "health_lost",
+                            "first_gun_wave"}) {
     EXPECT_TRUE(j.contains(field)) << field;
   }
   EXPECT_EQ(j["wave_starts"].size(), f.waves.size());

@@ -47,6 +47,17 @@ class Summary(unittest.TestCase):
         self.assertEqual(cells[10], "Sten 57%, Colt 43%")
         self.assertEqual(cells[11], "bite 2.7, monk_fire 1.3")
 
+    def test_the_ramp_row_shows_the_first_wave_the_prizes_share_and_the_money_spent(self):
+        runs = [dict(r, report=dict(r["report"])) for r in RUNS]
+        runs[0]["report"]["kills_by_weapon"] = {"Colt": 10, "MiniGun": 30}
+        runs[1]["report"]["first_gun_wave"] = 3
+        row = balance.ramp_table(runs).splitlines()[2]
+        cells = [c.strip() for c in row.strip("|").split("|")]
+        self.assertEqual(cells[3], "100")                  # every first wave lasted 100 s
+        self.assertEqual(cells[5], "25%")                  # 30 of 120 kills by a black-market weapon
+        self.assertEqual(cells[6], "3, 2 never")
+        self.assertEqual(cells[7], "30%")                  # 360 spent of 1200 earned
+
     def test_survival_steps_down_at_each_death_only(self):
         times, alive = balance.survival_curve([r["report"] for r in RUNS], 900.0)
         self.assertEqual(times, [0.0, 420.5, 900.0])
