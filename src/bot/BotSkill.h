@@ -8,7 +8,7 @@
 // The three levels, and what their numbers come to (a head's half width is under a degree at ten
 // metres, a few degrees at two):
 // - novice: aims at the neck and strays 3.5 degrees (one standard deviation), so most of its hits land
-//   on the body; takes 0.4 s to fire at a new target; turns at most 3 degrees a frame and follows a
+//   on the body; takes half a second to fire at a new target; turns at most 3 degrees a frame and follows a
 //   fifth of a moving target's sweep, so it lags behind anything that moves; fires at any part of a
 //   zombie in the sights, or with them still 2.5 degrees off; stands and shoots, stepping back only
 //   from a zombie at arm's length; goes for coins within 6 metres.

@@ -49,8 +49,9 @@ TEST_P(FiguresOnMap, AddUpToTheMatchCounters) {
   for (const WaveFigures& w : f.waves) waveKills += w.kills, waveHealth += w.healthLost;
   EXPECT_EQ(waveKills, sum(f.killsByWeapon));
   EXPECT_EQ(waveHealth, sum(f.healthLost));
-  // Every wave has had zombies out at some moment.
-  for (const WaveFigures& w : f.waves) EXPECT_GE(w.mostAlive, 1);
+  // Every wave but the one the run ended in (it may have ended before that wave's first spawn) has had
+  // zombies out at some moment.
+  for (std::size_t i = 0; i + 1 < f.waves.size(); ++i) EXPECT_GE(f.waves[i].mostAlive, 1) << "wave " << i + 1;
 
   // A sample at 0 s and one every 30 game seconds after; the last is the money at the end or close.
   EXPECT_EQ(f.moneySamples.size(), static_cast<std::size_t>(report.gameSeconds / kMoneySampleSeconds) + 1);
