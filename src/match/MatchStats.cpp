@@ -33,9 +33,7 @@ void MatchStats::itemBought(const std::string& item, int price) {
   if (price <= 0) return;
   ++purchases_[item];
   moneySpent_ += price;
-  // Everything the shop sells but health, the mask and ammunition is a gun.
-  const bool gun = item != "Salud" && item != "Mascara" && item != "Municion";
-  if (gun && firstGunWave_ == 0) firstGunWave_ = static_cast<int>(waves_.size());
+  if (isShopGun(item) && firstGunWave_ == 0) firstGunWave_ = static_cast<int>(waves_.size());
 }
 
 void MatchStats::prizeMoney(int amount) {

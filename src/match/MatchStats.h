@@ -20,6 +20,9 @@ class World;
 enum class HarmSource { Bite, WindowBite, MonkFire, Radiation };
 const char* harmSourceName(HarmSource source);  // "bite", "window_bite", "monk_fire", "radiation"
 
+// Everything the shop sells but health, the mask and ammunition is a gun.
+inline bool isShopGun(const std::string& item) { return item != "Salud" && item != "Mascara" && item != "Municion"; }
+
 // Game seconds between two samples of the money held.
 inline constexpr double kMoneySampleSeconds = 30.0;
 

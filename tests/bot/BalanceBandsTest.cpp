@@ -11,16 +11,13 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Report.h"
+#include "support/UnderSanitizers.h"
 #include "match/DifficultyLevel.h"
 
 namespace asedio {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kBalanceUnderSanitizers = true;
-#else
-constexpr bool kBalanceUnderSanitizers = false;
-#endif
+using test::kUnderSanitizers;
 
 constexpr int kSeeds = 3;
 // Past the last wave any band allows at the pace of the shipped maps: a run still alive then has
@@ -68,7 +65,7 @@ constexpr Band kBands[] = {
 class BalanceBands : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(BalanceBands, TheBotFallsInItsBandsTheFirstWaveIsACrowdAndPrizesAreATreat) {
-  if (kBalanceUnderSanitizers) GTEST_SKIP() << "whole bot matches run in the soak under the sanitizers";
+  if (kUnderSanitizers) GTEST_SKIP() << "whole bot matches run in the soak under the sanitizers";
   std::string error;
   const std::optional<GameMaps> maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;

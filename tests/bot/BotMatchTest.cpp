@@ -6,15 +6,12 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Report.h"
+#include "support/UnderSanitizers.h"
 
 namespace asedio {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kUnderSanitizers = true;
-#else
-constexpr bool kUnderSanitizers = false;
-#endif
+using test::kUnderSanitizers;
 
 class BotMatch : public ::testing::TestWithParam<const char*> {};
 

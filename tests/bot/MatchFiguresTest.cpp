@@ -12,6 +12,7 @@
 #include "app/HeadlessRun.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
+#include "match/MatchStats.h"
 
 namespace asedio {
 namespace {
@@ -59,7 +60,7 @@ TEST_P(FiguresOnMap, AddUpToTheMatchCounters) {
   // A first gun bought means a gun among the purchases, in a wave the match reached.
   int guns = 0;
   for (const auto& [item, times] : f.purchases) {
-    if (item != "Salud" && item != "Mascara" && item != "Municion") guns += times;
+    if (isShopGun(item)) guns += times;
   }
   EXPECT_EQ(f.firstGunWave == 0, guns == 0);
   EXPECT_LE(f.firstGunWave, report.waves);

@@ -13,9 +13,9 @@ import unittest
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-spec = importlib.util.spec_from_file_location("balance", HERE.parent.parent / "scripts" / "lib" / "balance.py")
-balance = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(balance)
+source = importlib.util.spec_from_file_location("balance", HERE.parent.parent / "scripts" / "lib" / "balance.py")
+balance = importlib.util.module_from_spec(source)
+source.loader.exec_module(balance)
 
 
 def run(seed, waves, kills, seconds, end, weapons, earned, lost, skill="regular"):
