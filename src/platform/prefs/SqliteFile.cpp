@@ -10,6 +10,9 @@
 #include <tuple>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace asedio {
 
 void SqliteClose::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -303,6 +306,12 @@ SqliteOpened openSqliteFile(const std::filesystem::path& file, const SqliteSchem
   if ((rc = readHeader(raw, header)) != SQLITE_OK) return sqliteFailure(raw, rc, "cannot read the schema");
   SqliteOpened opened;
   opened.readOnly = sqlite3_db_readonly(raw, "main") == 1;
+  // SQLite opens a file whose header asks for a write format it lacks as read-only. When we may write
+  // the file, that is the file's doing, not the folder's: left in place it would keep every later run
+  // in memory only, so it goes aside like any other file of a format this build cannot use.
+  if (opened.readOnly && ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0) {
+    return failure(Outcome::Unreadable, "a file format this build can only read");
+  }
   if (header.version == 0 && header.objects == 0) {
     if (auto damaged = integrityFailure(raw)) return std::move(*damaged);
     if (opened.readOnly) {  // a new, empty file we may not write: nothing to load

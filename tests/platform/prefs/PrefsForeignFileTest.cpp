@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
     Headers, PrefsForeignHeaderTest,
     ::testing::Values(ForeignHeader{"SchemaFormatFive", 44, std::string("\0\0\0\x05", 4)},
                       ForeignHeader{"SchemaFormatHuge", 44, "-1.4"},
-                      ForeignHeader{"WriteVersionThree", 19, "\x03"}),
+                      ForeignHeader{"WriteVersionThree", 19, "\x03"},
+                      // A write format SQLite lacks opens read-only in a folder we may write.
+                      ForeignHeader{"WriteFormatThree", 18, "\x03"}),
     [](const ::testing::TestParamInfo<ForeignHeader>& info) { return std::string(info.param.name); });
 
 }  // namespace
