@@ -51,7 +51,9 @@ NoAmmoHint::NoAmmoHint(const NoAmmoHint& other) = default;
 NoAmmoHint::~NoAmmoHint() = default;
 
 bool NoAmmoHint::sinMunicion() const {
-  const std::shared_ptr<Weapons> arma = shooting ? shooting->arma : nullptr;
+  // The death sequence switches the shooting off: a dead player has nothing left to fire.
+  if (!shooting || !shooting->isActiveAndEnabled()) return false;
+  const std::shared_ptr<Weapons> arma = shooting->arma;
   return arma && !arma->EsEspecial && arma->municion <= 0;
 }
 

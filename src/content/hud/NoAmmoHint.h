@@ -23,8 +23,8 @@ inline constexpr const char* kTeclaCambio = "TeclaAvisoCambio";
 inline constexpr const char* kTeclaTienda = "TeclaAvisoTienda";
 }  // namespace no_ammo_names
 
-// NoAmmoHint: shows `aviso` while the shooting component's weapon in hand is a regular one with no
-// shots left, and its switch line `lineaCambio` only while the catalogue's other slot holds a weapon
+// NoAmmoHint: shows `aviso` while the shooting component is on (it is off while the player dies) and
+// its weapon in hand is a regular one with no shots left, and its switch line `lineaCambio` only while the catalogue's other slot holds a weapon
 // with shots. It looks each frame and changes what shows only when that changes.
 class NoAmmoHint : public Component {
  public:

@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "player/CambioArma.h"
 #include "player/ManagerWepaons.h"
+#include "player/PlayerHealth.h"
 #include "player/PlayerShooting.h"
 
 namespace asedio::test {
@@ -122,6 +123,20 @@ TEST_P(NoAmmoHintTest, AnEmptySpecialWeaponIsNotMeant) {
   shooting_->arma->municion = 0;
   m_.world.step();
   EXPECT_FALSE(hint()) << "the catalogue takes a dry special weapon away by itself";
+}
+
+TEST_P(NoAmmoHintTest, GoesWhenThePlayerDies) {
+  fireLastShot();
+  ASSERT_TRUE(hint());
+  auto* health = m_.world.findFirst<PlayerHealth>(true);
+  // A bite lands once the last one's protection has passed.
+  for (int i = 0; i < 600 && health->IsLive(); ++i) {
+    health->damange(health->live);
+    m_.world.step();
+  }
+  m_.world.runFrames(3);
+  ASSERT_FALSE(health->IsLive());
+  EXPECT_FALSE(hint()) << "a dead player has nothing left to fire, and the results come over the HUD";
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, NoAmmoHintTest,
