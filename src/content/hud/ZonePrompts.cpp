@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 
 #include "content/hud/BlackMarketHud.h"
 #include "content/hud/ControlScheme.h"
+#include "content/hud/KeyCap.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
 #include "platform/anim/ViewPoint.h"
@@ -30,9 +32,9 @@ struct PromptWords {
   const char* name;
   const char* control;
   const char* zona;
-  const char* abierto;
-  const char* cerrado;
-  const char* cerca;
+  std::string abierto;
+  std::string cerrado;
+  std::string cerca;
 };
 
 void makePrompt(World& world, SceneObject& avisos, const PromptWords& words, bool soloCerca) {
@@ -123,15 +125,16 @@ void AccessPrompt::onFrame() {
 
 void buildZonePrompts(World& world, SceneObject& hud) {
   const bool touch = playsByTouch(world);
+  const std::string tecla = std::string(action_keys::kAcceso) + ": ";
   World::BuildScope scope(world);
   SceneObject& avisos = makeElement(world, hud, zone_prompt_names::kAvisos, {0.f, 0.f}, {0.f, 0.f}, {1280.f, 720.f});
   makePrompt(world, avisos,
-             {zone_prompt_names::kTienda, shop_names::kAcceso, shop_names::kZona, "E: TIENDA", "E: TIENDA",
+             {zone_prompt_names::kTienda, shop_names::kAcceso, shop_names::kZona, tecla + "TIENDA", tecla + "TIENDA",
               "TIENDA: PISA EL CÍRCULO DORADO"},
              touch);
   makePrompt(world, avisos,
              {zone_prompt_names::kMercadoNegro, black_market_names::kAcceso, black_market_names::kZona,
-              "E: MERCADO NEGRO", "MERCADO NEGRO CERRADO", "MERCADO NEGRO: PISA EL CÍRCULO MORADO"},
+              tecla + "MERCADO NEGRO", "MERCADO NEGRO CERRADO", "MERCADO NEGRO: PISA EL CÍRCULO MORADO"},
              touch);
 }
 
