@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/WeaponCatalogue.h"
 #include "content/WeaponDisplayNames.h"
@@ -19,7 +20,7 @@ const std::set<std::string> kEnglishWords = {"GUN",  "GUNB",   "MINIGUN", "RIFLE
 // What kind of weapon it is comes first, as Spanish names them.
 const std::set<std::string> kSpanishKinds = {"PISTOLA", "FUSIL", "SUBFUSIL", "ESCOPETA", "AMETRALLADORA"};
 
-std::vector<std::string> wordsOf(const std::string& name) {
+std::vector<std::string> displayNameWords(const std::string& name) {
   std::vector<std::string> words;
   std::istringstream in(name);
   for (std::string w; in >> w;) words.push_back(w);
@@ -30,7 +31,7 @@ TEST(WeaponDisplayNames, EveryRecordHasASpanishNameOfItsKind) {
   for (const std::string& record : weaponNames()) {
     const std::string shown = weaponDisplayName(record);
     EXPECT_NE(shown, record) << record << " has no name of its own to show";
-    const std::vector<std::string> words = wordsOf(shown);
+    const std::vector<std::string> words = displayNameWords(shown);
     ASSERT_FALSE(words.empty()) << record;
     EXPECT_TRUE(kSpanishKinds.count(words.front())) << shown << ": the kind of weapon comes first";
     for (const std::string& w : words) EXPECT_FALSE(kEnglishWords.count(w)) << shown << ": \"" << w << "\" is English";
