@@ -2,13 +2,13 @@
 #include "app/WindowRun.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
 #include <SDL.h>
 
 #include "app/DeviceInput.h"
+#include "app/FrameReadout.h"
 #include "app/GameWorld.h"
 #include "app/InputScript.h"
 #include "app/Screenshot.h"
@@ -165,10 +165,8 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
       ++readoutFrames;
       readoutClock += static_cast<double>(dt);
       if (readoutClock >= 0.5) {
-        char line[128];
-        std::snprintf(line, sizeof line, "%.2f ms a frame  %.0f fps  %d meshes", 1000.0 * workSum / readoutFrames,
-                      readoutFrames / readoutClock, renderer.scene().lastDrawCount());
-        renderer.setReadout(line);
+        renderer.setReadout(frameReadoutLine(1000.0 * workSum / readoutFrames, readoutFrames / readoutClock,
+                                             renderer.scene().lastDrawCount()));
         workSum = readoutClock = 0.0;
         readoutFrames = 0;
       }

@@ -80,6 +80,9 @@ Player makePlayer(World& world, glm::vec3 start) {
 FundidoTexto& makeFadingText(World& world, SceneObject& hud, const char* name, const std::string& words,
                              glm::vec4 color) {
   Text& label = makeLabel(world, hud, name, words, {0.5f, 0.65f}, {0.f, 0.f}, 56, color);
+  // The box is sized by letter count, wider than the words: only centring them in it puts them in
+  // the middle of the screen.
+  label.alignment = TextAnchor::MiddleCenter;
   auto& fade = label.object().addComponent<FundidoTexto>();
   fade.velocidad = 0.1f;
   label.object().setActive(false);

@@ -5,7 +5,9 @@
 
 #include "content/hud/AmmoWarning.h"
 #include "content/hud/ControlScheme.h"
+#include "content/hud/HitMarker.h"
 #include "content/hud/KeyCap.h"
+#include "content/hud/NoAmmoHint.h"
 #include "content/hud/PauseMenu.h"
 #include "assets/sound/Sounds.h"
 #include "content/hud/UiBuild.h"
@@ -172,7 +174,8 @@ ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub) {
   iconSprite->texture = "icon_cambio_arma";
   icon.sprite = iconSprite;
   pieces.iconCambio = &icon.object();
-  if (!touch) makeKeyCap(world, icon.object(), shooting_names::kTeclaCambio, "Q", {0.f, 0.5f}, {-26.f, 0.f});
+  if (!touch) makeKeyCap(world, icon.object(), shooting_names::kTeclaCambio, action_keys::kCambioArma, {0.f, 0.5f},
+                          {-26.f, 0.f});
 
   // Fingers fire with this; a desktop fires with the mouse, and the button would only hide the view.
   Image& fuego = makeImage(world, hud, shooting_names::kBotonDisparo, {0.88f, 0.18f}, {0.f, 0.f}, {150.f, 150.f},
@@ -213,6 +216,10 @@ ShootingHud addShootingToMatch(World& world, SceneObject& hud, SceneObject& play
   aviso.sonidoSinMunicion = SoundBank::instance().get("sin_municion");
   aviso.audio = &cue;
   pieces.avisoMunicion = &aviso;
+
+  // What an empty gun calls for, and the strokes round the crosshair that say a shot struck.
+  pieces.sinMunicion = &buildNoAmmoHint(world, hud, *shooting, *catalogue);
+  pieces.marcaImpacto = &buildHitMarker(world, hud, *shooting);
   return pieces;
 }
 

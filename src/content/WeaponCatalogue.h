@@ -24,6 +24,8 @@ class CambioArma;
 class FireButton;
 class Weapons;
 class AmmoWarning;
+class NoAmmoHint;
+class HitMarker;
 
 // Names of the shooting HUD's scene objects, for tests and the renderer.
 namespace shooting_names {
@@ -55,6 +57,8 @@ struct ShootingHud {
   SceneObject* iconCambio = nullptr;  // the hub's `iconCambioArmar`
   FireButton* disparo = nullptr;    // hidden on a desktop (ControlScheme)
   AmmoWarning* avisoMunicion = nullptr;  // on the ammunition label; set by addShootingToMatch
+  NoAmmoHint* sinMunicion = nullptr;     // the empty-gun hint; set by addShootingToMatch
+  HitMarker* marcaImpacto = nullptr;     // the hit marker round the crosshair; set by addShootingToMatch
 };
 
 // The shooting HUD pieces under the HUD canvas `hud`; the switch button asks the catalogue on `hub`.
@@ -64,8 +68,9 @@ ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub);
 
 // Everything above for a match: the HUD pieces, the catalogue on `hub` filled and pointed at the
 // player and the hub, the player's PlayerShooting given the camera, the ammunition label and the
-// catalogue, the hub's `iconCambioArmar` set, and the ammunition label's AmmoWarning (red when the
-// weapon in hand is empty, a cue in the mixer's "Fx" group as it runs dry). Adds the catalogue or the
+// catalogue, the hub's `iconCambioArmar` set, the ammunition label's AmmoWarning (red when the
+// weapon in hand is empty, a cue in the mixer's "Fx" group as it runs dry), the empty-gun hint and
+// the hit marker. Adds the catalogue or the
 // shooting component when the objects lack them. Opens its own build scope, so it also serves a
 // builder that has none.
 ShootingHud addShootingToMatch(World& world, SceneObject& hud, SceneObject& player, SceneObject& camera,

@@ -13,6 +13,7 @@
 #include "horde/FireMonje.h"
 #include "horde/HumoZombiMonje.h"
 #include "horde/MovimientoZombi.h"
+#include "horde/ZombieFlinch.h"
 #include "horde/animationUV.h"
 #include "match/ControlMonedas.h"
 #include "match/DestroyMonedas.h"
@@ -183,6 +184,8 @@ SceneObject& makeZombieTemplate(World& world, const ZombieLook& look, const Effe
   uv.offsetXAd = 0.25f, uv.offsetYAd = 0.f;
   uv.offsetXAi = 0.5f, uv.offsetYAi = 0.f;
   uv.offsetXI = 0.75f, uv.offsetYI = 0.f;
+
+  root.addComponent<ZombieFlinch>();
 
   if (look.monk) {
     root.addComponent<FireMonje>().fireball = effects.fireball;

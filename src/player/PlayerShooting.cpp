@@ -156,6 +156,10 @@ void PlayerShooting::TestShoot() {
     daño = EnemyHealth::kBurstValue;
   }
   const bool alive = zombi->IsLive() && !zombi->IsDestroy();
+  if (alive) {
+    ++impactosEnZombi;
+    ultimoImpactoEnCabeza = cabeza;
+  }
   zombi->damange(daño, impacto);
   if (alive && (!zombi->IsLive() || zombi->IsDestroy())) {
     if (MatchStats* stats = matchStats(world())) stats->zombieKilled(w.name);

@@ -72,6 +72,10 @@ class PlayerShooting : public Component {
   float timerFrame = 0.f;
   float delayTimeFrame = 0.01f;
   bool nextshoot = true;
+  // Shots that have struck a living zombie so far, and whether the latest struck its head: the HUD's
+  // hit marker shows each time the count moves on. Nothing in the rules reads them.
+  int impactosEnZombi = 0;
+  bool ultimoImpactoEnCabeza = false;
 
   void onCreate() override;
   void onPhysicsStep() override;

@@ -3,7 +3,6 @@
 #include "app/web/WebRun.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include "app/FrameReadout.h"
 #include "app/GameWorld.h"
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
@@ -168,10 +168,8 @@ void WebRun::frame() {
     ++readoutFrames_;
     readoutClock_ += static_cast<double>(dt);
     if (readoutClock_ >= 0.5) {
-      char line[128];
-      std::snprintf(line, sizeof line, "%.2f ms a frame  %.0f fps  %d meshes", readoutWork_ / readoutFrames_,
-                    readoutFrames_ / readoutClock_, renderer_->scene().lastDrawCount());
-      renderer_->setReadout(line);
+      renderer_->setReadout(frameReadoutLine(readoutWork_ / readoutFrames_, readoutFrames_ / readoutClock_,
+                                             renderer_->scene().lastDrawCount()));
       readoutWork_ = readoutClock_ = 0.0;
       readoutFrames_ = 0;
     }

@@ -7,6 +7,7 @@
 #include "content/Difficulty.h"
 #include "content/hud/CubreDineroHud.h"
 #include "content/GameLayers.h"
+#include "content/WeaponDisplayNames.h"
 #include "content/hud/ShopHud.h"
 #include "assets/sound/Sounds.h"
 #include "content/hud/ShopControl.h"
@@ -39,14 +40,19 @@ namespace {
 const glm::vec4 kRotulo{1.f, 1.f, 1.f, 1.f};
 const glm::vec4 kOro{1.f, 0.85f, 0.3f, 1.f};
 
-// A prize animation: the weapon's picture grows in over the clip, whose end mark lets the panel
-// hand the prize over. It plays on real time because the panel holds the match paused.
+// A prize animation: the weapon's picture, its name under it, grows in over the clip, whose end mark
+// lets the panel hand the prize over. It plays on real time because the panel holds the match paused.
 SceneObject& makeAnimacionPremio(World& world, SceneObject& panel, TiendaEspecial& tienda, const std::string& name,
-                                 const std::string& picture, float seconds) {
+                                 const std::string& picture, const std::string& record, float seconds) {
   Image& image = makeImage(world, panel, name, {0.5f, 0.5f}, {0.f, 20.f}, {420.f, 260.f});
   image.sprite = namedSprite(picture);
   image.raycastTarget = false;
   SceneObject& o = image.object();
+  // Wider than the picture: the longest name runs past it, and a box by letter count would wrap it.
+  Text& nombre = makeLabel(world, o, name + black_market_names::kNombrePremioSufijo, weaponDisplayName(record),
+                           {0.5f, 0.f}, {0.f, -28.f}, 40, kOro);
+  nombre.object().getComponent<RectTransform>()->sizeDelta = {720.f, 56.f};
+  nombre.alignment = TextAnchor::MiddleCenter;
   o.addComponent<ControlAnimacionHudArma>().tiendaEspecial = &tienda;
   auto clip = AnimationClip::create(name, seconds);
   clip->addEvent<ControlAnimacionHudArma>(seconds, "finAnimacion", &ControlAnimacionHudArma::finAnimacion);
@@ -191,11 +197,11 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   built.videoBoton = &video.object();
 
   tienda.animacionGun = &makeAnimacionPremio(world, panel, tienda, black_market_names::kAnimacionGun, "premio_gunb",
-                                             options.segundosPremio);
+                                             "GunB", options.segundosPremio);
   tienda.animacionMiniGun = &makeAnimacionPremio(world, panel, tienda, black_market_names::kAnimacionMiniGun,
-                                                 "premio_minigun", options.segundosPremio);
+                                                 "premio_minigun", "MiniGun", options.segundosPremio);
   tienda.animacionLaser = &makeAnimacionPremio(world, panel, tienda, black_market_names::kAnimacionLaser,
-                                               "premio_laser", options.segundosPremio);
+                                               "premio_laser", "Laser", options.segundosPremio);
 
   Button& salir = makeShopControl(world, panel, game, black_market_names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
                                   &IconActiveTienda::DesactivaTiendaEspecial);

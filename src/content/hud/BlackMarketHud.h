@@ -68,6 +68,8 @@ inline constexpr const char* kSalir = "SalirTiendaEspecial";
 inline constexpr const char* kAnimacionGun = "AnimacionGunB";
 inline constexpr const char* kAnimacionMiniGun = "AnimacionMiniGun";
 inline constexpr const char* kAnimacionLaser = "AnimacionLaser";
+// Each prize animation's label with the weapon's name is the animation's name + this.
+inline constexpr const char* kNombrePremioSufijo = "Nombre";
 inline constexpr const char* kZona = "ZonaTiendaEspecial";
 inline constexpr const char* kAcceso = "IconTiendaEspecial";
 inline constexpr const char* kTiempo = "TiempoTiendaEspecial";

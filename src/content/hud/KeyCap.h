@@ -12,6 +12,13 @@ class World;
 class SceneObject;
 class Image;
 
+// The letters of the desktop's action keys (app/DeviceInput presses the controls they name).
+namespace action_keys {
+inline constexpr const char* kAcceso = "E";      // the shown access control of a shop
+inline constexpr const char* kCambioArma = "Q";  // the weapon switch
+inline constexpr const char* kMascara = "M";     // the gas mask
+}  // namespace action_keys
+
 // A cap `size` canvas units square under `parent`, its centre at `position` from the parent's anchor
 // point `anchor`; the letter is a label named name + "Letra".
 Image& makeKeyCap(World& world, SceneObject& parent, const std::string& name, const std::string& key, glm::vec2 anchor,

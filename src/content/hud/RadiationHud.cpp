@@ -118,7 +118,7 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
   // Icon and text are siblings, not parent and child: the alert scales both itself.
   Image& alertImage = picture(world, icon, radiation_names::kAlert, {0.5f, 0.5f}, {84.f, 0.f}, {64.f, 64.f},
                               glm::vec4(1.f), "alerta_radiacion");
-  Text& alertText = makeLabel(world, icon, radiation_names::kAlertText, "RADIACION", {0.5f, 0.5f}, {40.f, -66.f}, 28);
+  Text& alertText = makeLabel(world, icon, radiation_names::kAlertText, "RADIACIÓN", {0.5f, 0.5f}, {40.f, -66.f}, 28);
   alertText.alignment = TextAnchor::MiddleCenter;
   alertText.setEnabled(false);
   auto& alert = alertImage.object().addComponent<ColorScale>();
@@ -157,7 +157,7 @@ RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game
     caption.getComponent<RectTransform>()->pivot = {0.5f, 0.5f};
     caption.alignment = TextAnchor::MiddleCenter;
   } else {
-    makeKeyCap(world, boton, radiation_names::kTecla, "M", {0.f, 0.5f}, {-22.f, 0.f});
+    makeKeyCap(world, boton, radiation_names::kTecla, action_keys::kMascara, {0.f, 0.5f}, {-22.f, 0.f});
   }
 
   const float iconLado = touch ? 40.f : 24.f;

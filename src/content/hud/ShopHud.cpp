@@ -129,8 +129,8 @@ void makeItem(World& world, SceneObject& panel, GameManager& game, const ShopIte
   compra.sonidoCancelar = SoundBank::instance().get("no_dinero");
 
   // The caption on top, which the shop's rules grey out; the price under it, red while short.
-  Text& label = rotuloCentrado(world, o, "Text" + nombre, item.rotulo, {0.f, 16.f}, {kAnchoBoton - 20.f, 36.f}, 26,
-                               kRotulo);
+  Text& label = rotuloCentrado(world, o, "Text" + nombre, item.rotulo, {0.f, 16.f}, {kAnchoBoton - 20.f, 36.f},
+                               item.tamanoRotulo, kRotulo);
   Text& precio = rotuloCentrado(world, o, shop_names::kPrecioPrefijo + nombre, "$" + std::to_string(item.precio),
                                 {0.f, -22.f}, {110.f, 32.f}, 24, kRotulo);
   auto& colorPrecio = o.addComponent<PrecioArticulo>();

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "content/MapLayout.h"
+#include "content/WeaponDisplayNames.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
@@ -16,22 +17,28 @@ class World;
 class GameManager;
 class ActiveTienda;
 
-// One item of the shop: the name its button passes to the buy, its caption, its price, and for a
-// weapon the name of its record, which the "EN USO" tag looks for in the catalogue's slots.
+// One item of the shop: the name its button passes to the buy, its caption, its price, for a
+// weapon the name of its record, which the "EN USO" tag looks for in the catalogue's slots, and the
+// caption's size (smaller for a name that would not fit the button at the usual one).
 struct ShopItem {
   const char* nombre;
   const char* rotulo;
   int precio;
   const char* registro = nullptr;
+  int tamanoRotulo = 26;
 };
 
 // The nine items, in the order of the panel (left to right, top to bottom). docs/shop.md explains
 // the prices.
 inline constexpr ShopItem kShopItems[] = {
-    {"Colt", "COLT", 20, "Colt"},          {"Sten", "STEN", 90, "Sten"},
-    {"Thompso", "THOMPSON", 120, "Thonpson"}, {"Garand", "GARAND", 160, "Garand"},
-    {"Gun", "GUN M18", 200, "Gun"},        {"Browning", "BROWNING", 280, "Browning"},
-    {"Salud", "SALUD", 50},                {"Municion", "MUNICIÓN", 35},
+    {"Colt", weapon_display::kColt, 20, "Colt"},
+    {"Sten", weapon_display::kSten, 90, "Sten"},
+    {"Thompso", weapon_display::kThonpson, 120, "Thonpson", 22},
+    {"Garand", weapon_display::kGarand, 160, "Garand"},
+    {"Gun", weapon_display::kGun, 200, "Gun"},
+    {"Browning", weapon_display::kBrowning, 280, "Browning"},
+    {"Salud", "SALUD", 50},
+    {"Municion", "MUNICIÓN", 35},
     {"Mascara", "MÁSCARA", 150},
 };
 

@@ -50,7 +50,9 @@ TEST_P(HudByScheme, TouchControlsShowOnlyForFingersAndKeysOnlyOnADesktop) {
   EXPECT_EQ(m.shown(radiation_names::kTecla), c.desktop);
   EXPECT_EQ(m.find(shooting_names::kTeclaCambio) != nullptr, c.desktop);
   EXPECT_EQ(m.shown(radiation_names::kTextBoton), !c.desktop) << "the finger's button has its caption";
-  EXPECT_EQ(m.find(zone_prompt_names::kAvisos) != nullptr, c.desktop) << "prompts replace the access controls";
+  // A desktop's prompts replace the access controls; by touch they only say where the zones are.
+  ASSERT_NE(m.find(zone_prompt_names::kAvisos), nullptr);
+  for (const AccessPrompt* prompt : m.world.findAll<AccessPrompt>(true)) EXPECT_EQ(prompt->soloCerca, !c.desktop);
   EXPECT_TRUE(m.shown(wave_names::kLabel));
 
   // The Q cap rides on the switch icon: it shows once there is a second weapon to switch to.
