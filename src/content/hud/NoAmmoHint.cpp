@@ -21,9 +21,10 @@ namespace asedio {
 
 namespace {
 
-// Under the crosshair, where the eye is when the trigger clicks, and above the zone prompts' row;
-// the crosshair's lowest stroke ends 16 units below the middle (360), the box's top 30 units lower.
-constexpr glm::vec2 kAvisoCentro{640.f, 264.f};
+// High in the view, over the ceiling or the sky: the ground and the middle are where the zombies
+// come from, and an empty gun is the moment the player most needs to see them. Clear of the pause
+// button above and of the zone prompts' row below.
+constexpr glm::vec2 kAvisoCentro{640.f, 560.f};
 constexpr glm::vec2 kAvisoTamano{600.f, 128.f};
 constexpr glm::vec4 kAvisoFondo{0.f, 0.f, 0.f, 0.6f};
 constexpr glm::vec4 kAvisoRojo{1.f, 0.3f, 0.2f, 1.f};
