@@ -18,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -201,6 +202,8 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
                                   &IconActiveTienda::DesactivaTiendaEspecial);
   tienda.buttonExit = &salir;
   built.salirControl = &salir.object();
+  // Back leaves as the X does, so not during a draw, while the X is greyed out.
+  panel.addComponent<BackAction>().button = &salir;
 
   panel.setActive(false);
   game.HudTiendaEspecial = &panel;

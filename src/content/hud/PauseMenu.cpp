@@ -13,6 +13,7 @@
 #include "match/GameManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/World.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,8 @@ SceneObject& buildQuitConfirmation(World& world, SceneObject& menu, GameManager&
   QuitDialog dialog = menuQuitDialog(world, menu, pause_names::kHudMensajeQuit, pause_names::kButtonSalirSi,
                                      pause_names::kButtonSalirNo, bind(hub, &GameManager::ExitAplication),
                                      bind(hub, &GameManager::DesactivaMensajeQuit));
+  // Back cancels it, as NO does.
+  dialog.root.addComponent<BackAction>().button = &dialog.no;
   dialog.root.setActive(false);
   return dialog.root;
 }
@@ -78,6 +81,9 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   });
 
   SceneObject& menu = makePanel(world, hud, pause_names::kHudPaused, kSheet);
+  // Back changes nothing while the menu is up (only its quit confirmation answers it); the press
+  // must not reach the shop or the results under the menu either.
+  menu.addComponent<BackAction>();
   menuCaption(world, menu, "TextPausa", "PAUSA", {0.5f, 0.92f}, 48, style::kTitle);
 
   SettingsRowsSpec spec{

@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
@@ -204,6 +205,8 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   Button& salir = makeShopControl(world, panel, game, shop_names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
                               &IconActiveTienda::DesactivaTienda);
   shop.salirControl = &salir.object();
+  // Back leaves the shop as its X does: the match resumes, unless a money prize holds the shop open.
+  panel.addComponent<BackAction>().button = &salir;
 
   // ---- the video offer: a button for the money video, or the countdown until it comes back ----
   const glm::vec2 sitioOferta{shop_layout::columna(1), shop_layout::fila(3)};
