@@ -174,7 +174,8 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
   buildWaveHud(world, hud, game);
   buildZonePrompts(world, hud);
 
-  // ---- weapons and radiation on the HUD, the shops and the pause menu on canvases of their own ----
+  // ---- weapons and radiation (what covers the view under the HUD, what is read on it), the shops
+  // and the pause menu on canvases of their own ----
   ShootingHud shooting = addShootingToMatch(world, hud, *player.root, *player.camera, hub);
   // The weapon is held in front of the eyes, behind the mask: it goes under the overlays, while its
   // ammunition and switch stay on the HUD.
