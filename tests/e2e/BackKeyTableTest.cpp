@@ -12,6 +12,7 @@
 #include "e2e/MatchWorld.h"
 #include "frontend/MenuRig.h"
 #include "match/Score.h"
+#include "shops/TiendaEspecial.h"
 #include "platform/input/Input.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/ui/Graphic.h"
@@ -126,6 +127,7 @@ struct BackKeyMatchCase {
   const char* onTopBefore;  // "" for the bare match
   const char* onTopAfter;
   bool pausedAfter;
+  bool shopOpenAfter = false;
 };
 
 void backKeyOpenPauseMenu(MatchWorld& m) { backKeyTablePress(m.world); }
@@ -148,6 +150,22 @@ TEST(BackKeyTable, InAMatchBackClosesThePanelOnTopAndOnlyTheBareMatchPauses) {
       {"weapon shop", [](MatchWorld& m) { m.game().ActiveTienda(); }, shop_names::kPanel, "", false},
       {"black market", [](MatchWorld& m) { m.game().ActiveTiendaEspecial(); }, black_market_names::kPanel, "",
        false},
+      // The X does nothing while a money prize is on screen, and neither does Back.
+      {"weapon shop with a money prize on screen",
+       [](MatchWorld& m) {
+         m.game().ActiveTienda();
+         m.game().BotonSalirActivo = false;
+         m.game().ActivaPanelIUAnimation();
+       },
+       "prize", "prize", true, true},
+      // The X is greyed out from the draw's first frame until its prize animation ends.
+      {"black market during its draw",
+       [](MatchWorld& m) {
+         m.game().ActiveTiendaEspecial();
+         m.game().controlTiendaEspecial->StateTiendaEspecial(TiendaEspecial::state::solteo);
+         backKeyTableSteps(m.world, 2);
+       },
+       black_market_names::kPanel, black_market_names::kPanel, true, true},
       // Back changes nothing while the pause menu is up.
       {"pause menu", backKeyOpenPauseMenu, pause_names::kHudPaused, pause_names::kHudPaused, true},
       {"pause menu with its quit confirmation",
@@ -165,15 +183,16 @@ TEST(BackKeyTable, InAMatchBackClosesThePanelOnTopAndOnlyTheBareMatchPauses) {
     backKeyTableSteps(m.world, 5);
     c.open(m);
     GameManager& hub = m.game();
-    const std::vector<std::string> panels{hub.hudMensajeQuit->name, hub.hudPaused->name, match_names::kPanelScore,
-                                          hub.HudTiendaEspecial->name, hub.HudTienda->name};
+    const std::vector<std::string> panels{hub.hudMensajeQuit->name,     hub.hudPaused->name, match_names::kPanelScore,
+                                          hub.panelUIPrize->name,       hub.HudTiendaEspecial->name,
+                                          hub.HudTienda->name};
+    auto named = [&](const char* panel) { return std::string(panel) == "prize" ? hub.panelUIPrize->name : panel; };
     const bool resultsUp = hub.scoreGame && hub.scoreGame->GetActive();
-    ASSERT_EQ(backKeyTableOnTop(m.world, panels), c.onTopBefore);
+    ASSERT_EQ(backKeyTableOnTop(m.world, panels), named(c.onTopBefore));
     backKeyTablePress(m.world);
-    EXPECT_EQ(backKeyTableOnTop(m.world, panels), c.onTopAfter);
+    EXPECT_EQ(backKeyTableOnTop(m.world, panels), named(c.onTopAfter));
     EXPECT_EQ(hub.IsPausedGame(), c.pausedAfter);
-    EXPECT_FALSE(hub.HudTienda->activeSelf());
-    EXPECT_FALSE(hub.HudTiendaEspecial->activeSelf());
+    EXPECT_EQ(hub.HudTienda->activeSelf() || hub.HudTiendaEspecial->activeSelf(), c.shopOpenAfter);
     EXPECT_FALSE(hub.hudMensajeQuit->activeSelf());
     if (resultsUp) {
       EXPECT_TRUE(m.world.findObject(match_names::kPanelScore)->activeInHierarchy());
