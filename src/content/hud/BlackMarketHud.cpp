@@ -156,8 +156,8 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   tiempo.setActive(false);
   built.tiempo = &tiempo;
 
-  // ---- the panel ----
-  SceneObject& panel = makePanel(world, hud, black_market_names::kPanel, {0.03f, 0.02f, 0.04f, 0.94f});
+  // ---- the panel, opaque over the HUD as the shop is ----
+  SceneObject& panel = makePanel(world, hud, black_market_names::kPanel, {0.03f, 0.02f, 0.04f, 1.f});
   built.panel = &panel;
   auto& tienda = panel.addComponent<TiendaEspecial>();
   built.tienda = &tienda;

@@ -178,8 +178,8 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   acceso.object().setActive(false);
   shop.accesoControl = &acceso.object();
 
-  // ---- the shop panel ----
-  SceneObject& panel = makePanel(world, hud, shop_names::kPanel, {0.05f, 0.04f, 0.03f, 0.95f});
+  // ---- the shop panel, opaque: the HUD's labels under it must not show between its items ----
+  SceneObject& panel = makePanel(world, hud, shop_names::kPanel, {0.05f, 0.04f, 0.03f, 1.f});
   shop.panel = &panel;
   panel.addComponent<CubreDineroHud>().dineroHud = game.textDinero;
   makeLabel(world, panel, "TituloTienda", "TIENDA", {0.5f, 0.93f}, {0.f, 0.f}, 44, {1.f, 0.85f, 0.3f, 1.f}).alignment =

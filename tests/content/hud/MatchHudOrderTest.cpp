@@ -1,5 +1,5 @@
 // The match HUD's drawing order: the end of the match shows over the weapon in hand, what the player
-// reads stays over the mask, the radiation and the blood, and the pause menu hides what it opens over.
+// reads stays over the mask, the radiation and the blood, and every panel hides what it opens over.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,29 +112,51 @@ TEST(MatchHudOrder, WhatThePlayerReadsDrawsOverTheMaskTheRadiationAndTheBlood) {
   }
 }
 
-TEST(MatchHudOrder, ThePauseMenuIsOpaqueAndCoversTheShopAndTheResults) {
+// A panel over others hides them whole: an opaque backdrop over the full screen, drawn after
+// everything it opens over (the pause menu opens over the shops and the results).
+TEST(MatchHudOrder, EveryPanelIsOpaqueAndDrawnOverWhatItOpensOver) {
   MatchHudOrderScene scene;
   GameManager& hub = scene.hub();
-  const std::string covered[] = {hub.HudTienda->name, hub.HudTiendaEspecial->name, match_names::kPanelScore};
-  for (const std::string& name : covered) scene.show(name.c_str());
-  hub.hudPaused->setActive(true);
+  struct Case {
+    std::string panel;
+    std::vector<std::string> covers;
+  };
+  const std::vector<std::string> hud{match_names::kHud, match_names::kCanvasSobreVista, match_names::kCanvasArma};
+  std::vector<std::string> shopsAndHud = hud;
+  shopsAndHud.push_back(hub.HudTienda->name);
+  shopsAndHud.push_back(hub.HudTiendaEspecial->name);
+  std::vector<std::string> underThePause = shopsAndHud;
+  underThePause.push_back(match_names::kPanelScore);
+  const Case cases[] = {
+      {hub.HudTienda->name, hud},
+      {hub.HudTiendaEspecial->name, hud},
+      {match_names::kPanelScore, shopsAndHud},
+      {hub.hudPaused->name, underThePause},
+  };
+  for (const Case& c : cases) scene.show(c.panel.c_str());
+  hub.OnRadiactividad();
+  scene.show(radiation_names::kMascara);
   scene.draw();
 
-  const Image* backdrop = hub.hudPaused->getComponent<Image>();
-  ASSERT_NE(backdrop, nullptr);
-  EXPECT_FLOAT_EQ(backdrop->displayColor().a, 1.f);
   const glm::vec2 screen = scene.world.system<UiSystem>().screenSize();
-  const RectTransform* rect = hub.hudPaused->getComponent<RectTransform>();
-  const Rect box = rect->worldRect();
-  EXPECT_LE(box.min().x * rect->scaleFactor(), 0.5f);
-  EXPECT_LE(box.min().y * rect->scaleFactor(), 0.5f);
-  EXPECT_GE(box.max().x * rect->scaleFactor(), screen.x - 0.5f);
-  EXPECT_GE(box.max().y * rect->scaleFactor(), screen.y - 0.5f);
-
-  const long menu = scene.first(hub.hudPaused->name);
-  for (const std::string& name : covered) {
-    ASSERT_GE(scene.last(name), 0) << name;
-    EXPECT_GT(menu, scene.last(name)) << name << " draws over the pause menu's backdrop";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    SceneObject* panel = scene.world.findObject(c.panel, true);
+    ASSERT_NE(panel, nullptr);
+    const Image* backdrop = panel->getComponent<Image>();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_FLOAT_EQ(backdrop->displayColor().a, 1.f);
+    const RectTransform* rect = panel->getComponent<RectTransform>();
+    const Rect box = rect->worldRect();
+    EXPECT_LE(box.min().x * rect->scaleFactor(), 0.5f);
+    EXPECT_LE(box.min().y * rect->scaleFactor(), 0.5f);
+    EXPECT_GE(box.max().x * rect->scaleFactor(), screen.x - 0.5f);
+    EXPECT_GE(box.max().y * rect->scaleFactor(), screen.y - 0.5f);
+    const long drawn = scene.first(c.panel);
+    for (const std::string& under : c.covers) {
+      ASSERT_GE(scene.last(under), 0) << under;
+      EXPECT_GT(drawn, scene.last(under)) << under << " draws over the backdrop";
+    }
   }
 }
 
