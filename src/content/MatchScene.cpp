@@ -113,6 +113,8 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
 
   // ---- HUD ----
   // One canvas a layer, in the order of canvas_order: each panel covers whatever was open under it.
+  SceneObject& weaponCanvas = makeCanvas(world, match_names::kCanvasArma, canvas_order::kWeapon);
+  SceneObject& overlaysCanvas = makeCanvas(world, match_names::kCanvasSobreVista, canvas_order::kOverlays);
   SceneObject& hud = makeCanvas(world, match_names::kHud, canvas_order::kHud);
   SceneObject& shopsCanvas = makeCanvas(world, match_names::kCanvasTiendas, canvas_order::kShops);
   SceneObject& resultsCanvas = makeCanvas(world, match_names::kCanvasResultados, canvas_order::kResults);
@@ -175,8 +177,12 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
   buildWaveHud(world, hud, game);
   buildZonePrompts(world, hud);
 
-  // ---- weapons and radiation on the HUD, the shops and the pause menu on canvases of their own ----
-  addShootingToMatch(world, hud, *player.root, *player.camera, hub);
+  // ---- weapons and radiation (what covers the view under the HUD, what is read on it), the shops
+  // and the pause menu on canvases of their own ----
+  ShootingHud shooting = addShootingToMatch(world, hud, *player.root, *player.camera, hub);
+  // The weapon is held in front of the eyes, behind the mask: it goes under the overlays, while its
+  // ammunition and switch stay on the HUD.
+  shooting.armas->setParent(&weaponCanvas, false);
   if (auto* catalogue = hub.getComponent<ManagerWepaons>()) {
     const BlackMarketSettings& m = map.blackMarket;
     const std::pair<std::shared_ptr<Weapons>&, const std::optional<int>&> especiales[] = {
@@ -190,7 +196,7 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
       applyDifficulty(*arma, dificultad);
     }
   }
-  buildRadiationHud(world, hud, game, *player.root);
+  buildRadiationHud(world, overlaysCanvas, hud, game, *player.root);
   buildShopHud(world, shopsCanvas, game, {map.shopZone});
   BlackMarketHudSpec blackMarket;
   blackMarket.zona = map.blackMarketZone;

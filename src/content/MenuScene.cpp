@@ -13,6 +13,7 @@
 #include "frontend/ControlMenusInicio.h"
 #include "frontend/SalirAplicacionInicio.h"
 #include "platform/core/World.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -41,11 +42,15 @@ constexpr float kTitleHeight = 0.82f;
 constexpr float kMapRowHeight = 140.f / 720.f;     // centre 580 from the top: 544-616
 constexpr float kAceptarHeight = 52.f / 720.f;     // centre 668 from the top: 640-696
 constexpr float kMapAjustesHeight = 52.f / 720.f;  // bottom left, where no other panel has a control
+constexpr float kMapVolverColumn = 1110.f / 1280.f;  // VOLVER: bottom right, as clear as AJUSTES
 // The difficulty row, between the start panel's two buttons' height and the map row: clear of JUGAR
 // (281-353 from the top) and of the settings' ACEPTAR, the two clicks that open this panel.
 constexpr float kDificultadCaptionHeight = 1.f - 330.f / 720.f;
 constexpr float kDificultadHeight = 1.f - 392.f / 720.f;  // centre 392 from the top: 364-420
 constexpr glm::vec2 kDificultadButton{240.f, 56.f};
+
+// Back on `panel` presses `control`, its own way out.
+void backPresses(SceneObject& panel, Button& control) { panel.addComponent<BackAction>().button = &control; }
 
 // A panel shown or hidden by a control, while the panel lives.
 std::function<void()> showPanel(SceneObject& panel, bool visible) {
@@ -89,6 +94,9 @@ void buildMapPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
              bind(menu, &ControlMenusInicio::loadCroacas), 30);
   menuButton(world, panel, menu_names::kBotonAjustesEscenas, "AJUSTES", {170.f / 1280.f, kMapAjustesHeight}, kSmall,
              bind(menu, &ControlMenusInicio::ActivaSettings));
+  Button& volver = menuButton(world, panel, menu_names::kBotonVolverEscenas, "VOLVER",
+                              {kMapVolverColumn, kMapAjustesHeight}, kSmall, bind(menu, &ControlMenusInicio::ActivaInicio));
+  backPresses(panel, volver);
 }
 
 void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
@@ -130,8 +138,9 @@ void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& me
   menu.textStaticJoystick->setEnabled(false);
   menu.textDynamicJoystick->setEnabled(false);
 
-  menuButton(world, panel, menu_names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight}, {360.f, 56.f},
-             bind(menu, &ControlMenusInicio::desactivaSettings));
+  // Back closes the panel as ACEPTAR does: the settings are saved and the map choice follows.
+  backPresses(panel, menuButton(world, panel, menu_names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight},
+                                {360.f, 56.f}, bind(menu, &ControlMenusInicio::desactivaSettings)));
 }
 
 void buildLoadingPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
@@ -192,8 +201,9 @@ SceneObject& buildHelpDialog(World& world, SceneObject& canvas, SalirAplicacionI
            {0.5f, fromTop(y + 20.f)}, 0.5f, 900.f, 24);
   helpLine(world, box, "TextMensaje3", "con el dinero que ganas matando zombis.", {0.5f, fromTop(y + 54.f)}, 0.5f,
            900.f, 24);
-  menuButton(world, box, menu_names::kBotonCerrarMensaje, "CERRAR", {0.5f, fromTop(kSize.y - 40.f)}, kSmall,
-             bind(exit, &SalirAplicacionInicio::DesactivaMensaje));
+  backPresses(dialog.root, menuButton(world, box, menu_names::kBotonCerrarMensaje, "CERRAR",
+                                     {0.5f, fromTop(kSize.y - 40.f)}, kSmall,
+                                     bind(exit, &SalirAplicacionInicio::DesactivaMensaje)));
   dialog.root.setActive(false);
   return dialog.root;
 }
@@ -203,6 +213,8 @@ SceneObject& buildExitDialog(World& world, SceneObject& canvas, SalirAplicacionI
       menuQuitDialog(world, canvas, menu_names::kHudSalir, menu_names::kBotonSalirSi, menu_names::kBotonSalirNo,
                      bind(exit, &SalirAplicacionInicio::ExitApplication), nullptr);
   dialog.no.onClick.addListener(showPanel(dialog.root, false));
+  // Back cancels, as NO does; only a bare start panel leaves Back to open this.
+  backPresses(dialog.root, dialog.no);
   dialog.root.setActive(false);
   return dialog.root;
 }

@@ -27,6 +27,7 @@ inline constexpr const char* kBotonPueblo = "BotonPueblo";
 inline constexpr const char* kBotonCuartel = "BotonCuartel";
 inline constexpr const char* kBotonCloacas = "BotonCloacas";
 inline constexpr const char* kBotonAjustesEscenas = "BotonAjustesEscenas";
+inline constexpr const char* kBotonVolverEscenas = "BotonVolverEscenas";
 // FÁCIL, NORMAL, DIFÍCIL, in the order of Difficulty.
 inline constexpr const char* kBotonesDificultad[] = {"BotonFacil", "BotonNormal", "BotonDificil"};
 // Settings panel.

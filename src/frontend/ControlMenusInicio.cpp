@@ -37,6 +37,12 @@ void ControlMenusInicio::ActivaEscenas() {
   showDificultad();
 }
 
+void ControlMenusInicio::ActivaInicio() {
+  show(escenas, false);
+  show(settings, false);
+  show(inicio, true);
+}
+
 void ControlMenusInicio::ChangeDificultad(Difficulty dificultad) {
   if (SettingGame* s = managerSetting.get()) {
     s->SetDificultad(dificultad);

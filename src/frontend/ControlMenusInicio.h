@@ -3,8 +3,8 @@
 // SettingGame. The difficulty is stored the moment it is chosen: no panel closes after it.
 //
 // Panels are switched in a fixed order per handler, and closing the settings panel always leads to
-// the map choice. Changes reach SettingGame at once and the preferences store only when the
-// settings panel closes. Opening the panel and every layout change call SettingGame::ChangeControl,
+// the map choice, whose VOLVER leads back to the start panel. Changes reach SettingGame at once and
+// the preferences store only when the settings panel closes. Opening the panel and every layout change call SettingGame::ChangeControl,
 // which flips the dual-control flag each time. Without a settings component the panel still opens
 // and its captions still follow the layout arrows, but nothing is read or stored.
 #pragma once
@@ -68,6 +68,8 @@ class ControlMenusInicio : public Component {
 
   // Panel switching and map loads.
   void ActivaEscenas();
+  // The map choice's VOLVER: back to the start panel.
+  void ActivaInicio();
   void loadPueblo();
   void loadCuartel();
   void loadCroacas();

@@ -3,14 +3,16 @@
 
 #include "match/GameManager.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
+#include "platform/ui/BackKey.h"
 
 namespace asedio {
 
 void SalirAplicacionInicio::onCreate() { gameManager = world().findFirst<GameManager>(); }
 
 void SalirAplicacionInicio::onFrame() {
-  if (world().input().getKeyDown(Key::Back) && hudPause) hudPause->setActive(true);
+  // A panel of the menu that is open (the help, the map choice, the settings, this confirmation)
+  // answers the press itself; only the bare start panel leaves it to the confirmation.
+  if (backKeyUnclaimed(world()) && hudPause) hudPause->setActive(true);
 }
 
 void SalirAplicacionInicio::ExitApplication() {

@@ -1,7 +1,8 @@
 // SalirAplicacionInicio: the Back key's exit confirmation, the application's exit, and a message
 // panel shown and hidden by two handlers.
 //
-// The Back key only shows the confirmation; hiding it again is up to the panel's own controls.
+// A Back press that no open panel took shows the confirmation; hiding it again is up to the panel's
+// own controls (Back presses its "NO").
 // Leaving saves the settings through the match hub when the scene has one (the menu has none: its
 // settings were saved when the settings panel closed).
 #pragma once

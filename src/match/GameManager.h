@@ -161,8 +161,9 @@ class GameManager : public Component {
 
   // Each frame the hub watches the Back key.
   void onFrame() override;
-  // Back opens the pause menu: it skips the results reveal if that is running, pauses unless a shop
-  // already has, and shows the menu. Nothing happens while the menu is up.
+  // A Back press that no panel took (platform/ui/BackKey.h: an open shop, advert or quit
+  // confirmation answers it itself) opens the pause menu: it skips the results reveal if that is
+  // running, pauses unless a shop already has, and shows the menu. Nothing happens while the menu is up.
   void vigilaTeclaAtras();
   // A pause control: pauses and shows nothing.
   void PauseGame();

@@ -7,11 +7,11 @@
 #include "frontend/SettingGame.h"
 #include "match/Score.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/kit/Crosshair.h"
 #include "platform/kit/TouchController.h"
 #include "platform/kit/TouchInput.h"
 #include "platform/providers/Providers.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Image.h"
 
 namespace asedio {
@@ -47,7 +47,8 @@ void GameManager::reanudaPartida() {
 void GameManager::onFrame() { vigilaTeclaAtras(); }
 
 void GameManager::vigilaTeclaAtras() {
-  if (!world().input().getKeyDown(Key::Back) || shown(hudPaused)) return;
+  // A panel over the match (a shop, the quit confirmation, an advert) answers the press itself.
+  if (!backKeyUnclaimed(world()) || shown(hudPaused)) return;
   if (scoreGame && scoreGame->GetActive()) {
     world().system<Providers>().analytics().levelComplete(nombreMapa, _wavesPlayer);
     scoreGame->FinalizaMuestraScore();

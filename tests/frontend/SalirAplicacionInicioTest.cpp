@@ -13,15 +13,16 @@ namespace asedio::test {
 namespace {
 
 
+// Back opens the confirmation on the bare start panel and cancels it when it is up, as NO does.
 TEST(SalirAplicacionInicio, TheBackKeyShowsTheExitPanelWhoseButtonsHideItOrQuit) {
   MenuRig rig;
   ASSERT_FALSE(rig.shown(menu_names::kHudSalir));
-  for (int press = 0; press < 2; ++press) {
+  for (bool shownAfter : {true, false, true}) {
     rig.world.input().pressKey(Key::Back);
     rig.world.step();
     rig.world.input().releaseKey(Key::Back);
     rig.world.step();
-    EXPECT_TRUE(rig.shown(menu_names::kHudSalir)) << "press " << press;
+    EXPECT_EQ(rig.shown(menu_names::kHudSalir), shownAfter);
   }
   rig.press(menu_names::kBotonSalirNo);
   EXPECT_FALSE(rig.shown(menu_names::kHudSalir));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The browser build played in headless Chromium on a phone-sized landscape screen, by touch:
 consent -> menu -> a changed setting -> Pueblo, where the stick moves and firing spends ammunition;
-then a reload, which skips the consent notice and keeps the setting; then quitting from the menu.
+then a reload, which skips the consent notice and keeps the setting; the browser's Back from the map
+choice to the start panel; then quitting from the menu.
 Last, the same page on a desktop browser: no touch controls, the full-screen button, pointer lock
 after a click, firing with the mouse, and the P key's screenshot offered as a download.
 
@@ -226,13 +227,19 @@ def main():
         check(game.shown_layout() == held, f"hidden with the settings panel open, the layout chosen is kept ({held})")
         game.tap("BotonCerrarSettings")
 
-        # A page cannot close itself: quitting comes back to the menu with a message.
+        # The browser's Back (a phone's back button) is the game's Back key: the settings closed onto
+        # the map choice, and Back leads from there to the start panel, not out of the page.
         page.pump(0.5)
-        if game.locate("BotonSalir"):
-            game.tap("BotonSalir")
-        else:  # over the map choice the Back key asks the same question
-            page.key("Escape", "Escape", 27)
-            page.pump(0.5)
+        check(game.locate("BotonVolverEscenas") is not None, "the map choice shows its way back")
+        page.eval("window.sameDocument = true; history.back(); true")
+        page.pump(0.5)
+        check(page.eval("window.sameDocument === true"), "the browser's Back stays on the game's page")
+        check(game.locate("BotonSalir") is not None and game.locate("BotonPueblo") is None,
+              "the browser's Back leads from the map choice to the start panel")
+        check(game.locate("BotonSalirSi") is None, "the same Back does not ask to leave as well")
+
+        # A page cannot close itself: quitting comes back to the menu with a message.
+        game.tap("BotonSalir")
         game.tap("BotonSalirSi")
         page.pump(1.0)
         check(game.scene() == 1, "quitting returns to the menu")

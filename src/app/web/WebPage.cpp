@@ -53,6 +53,16 @@ void pageNotice(const std::string& text) {
   EM_ASM({ if (window.asedioPage) window.asedioPage.notice(UTF8ToString($0)); }, text.c_str());
 }
 
+int pageTakeBackPresses() {
+  return EM_ASM_INT({
+    var page = window.asedioPage;
+    if (!page || !page.backPresses) return 0;
+    var presses = page.backPresses;
+    page.backPresses = 0;
+    return presses;
+  });
+}
+
 void pageFirstFrame() {
   EM_ASM({ if (window.asedioPage) window.asedioPage.firstFrame(); });
 }

@@ -1,5 +1,5 @@
 // WebPage: what the game asks of the page around its canvas (cmake/web/page/index.html): its size,
-// whether it is a touch screen, new tabs, downloads, full screen and short messages.
+// whether it is a touch screen, new tabs, downloads, full screen, short messages and its Back.
 #pragma once
 
 #include <filesystem>
@@ -22,6 +22,9 @@ void pageOfferDownload(const std::filesystem::path& file);
 void pageToggleFullscreen();
 // A message over the game for a few seconds.
 void pageNotice(const std::string& text);
+// How many times the browser's Back (a phone's back button) was pressed since the last call: the
+// page keeps one history entry of its own in front, so Back comes to the game instead of leaving it.
+int pageTakeBackPresses();
 // Marks the first drawn frame (the page hides its loading line; tests wait for it).
 void pageFirstFrame();
 // The game cannot run: the page shows why.

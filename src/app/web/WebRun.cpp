@@ -141,6 +141,11 @@ void WebRun::frame() {
       case SdlInput::Command::None: break;
     }
   }
+  // The page's Back is the game's Back key: a press and release seen by this frame, however many came.
+  if (pageTakeBackPresses() > 0) {
+    world.input().pressKey(Key::Back);
+    world.input().releaseKey(Key::Back);
+  }
   pageFitCanvas(window_.sdl());
   window_.drawableSize(width_, height_);
   if (width_ > 0 && height_ > 0) world.system<UiSystem>().setScreenSize(static_cast<float>(width_), static_cast<float>(height_));

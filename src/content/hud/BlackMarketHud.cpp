@@ -19,6 +19,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -161,8 +162,8 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
   tiempo.setActive(false);
   built.tiempo = &tiempo;
 
-  // ---- the panel ----
-  SceneObject& panel = makePanel(world, hud, black_market_names::kPanel, {0.03f, 0.02f, 0.04f, 0.94f});
+  // ---- the panel, opaque over the HUD as the shop is ----
+  SceneObject& panel = makePanel(world, hud, black_market_names::kPanel, {0.03f, 0.02f, 0.04f, 1.f});
   built.panel = &panel;
   auto& tienda = panel.addComponent<TiendaEspecial>();
   built.tienda = &tienda;
@@ -207,6 +208,8 @@ BlackMarketHud buildBlackMarketHud(World& world, SceneObject& hud, GameManager& 
                                   &IconActiveTienda::DesactivaTiendaEspecial);
   tienda.buttonExit = &salir;
   built.salirControl = &salir.object();
+  // Back leaves as the X does, so not during a draw, while the X is greyed out.
+  panel.addComponent<BackAction>().button = &salir;
 
   panel.setActive(false);
   game.HudTiendaEspecial = &panel;

@@ -6,12 +6,14 @@
 
 #include <glm/glm.hpp>
 
+#include "content/hud/CanvasOrder.h"
 #include "content/hud/MenuWidgets.h"
 #include "content/hud/UiBuild.h"
 #include "frontend/SettingGame.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/World.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,8 +28,8 @@ namespace {
 
 namespace style = menu_style;
 
-// Over the match: dark enough that the HUD's controls behind do not read as part of the menu.
-constexpr glm::vec4 kSheet{0.f, 0.f, 0.f, 0.88f};
+// Opaque: the shop or the results under the menu must not show through and read as part of it.
+constexpr glm::vec4 kSheet{0.04f, 0.04f, 0.05f, 1.f};
 constexpr glm::vec2 kBottomButton{260.f, 64.f};
 // The bottom row: CONTINUAR, MENÚ, SALIR centred on these, 60 units apart.
 constexpr float kBottomHeight = 72.f / 720.f;
@@ -37,6 +39,8 @@ SceneObject& buildQuitConfirmation(World& world, SceneObject& menu, GameManager&
   QuitDialog dialog = menuQuitDialog(world, menu, pause_names::kHudMensajeQuit, pause_names::kButtonSalirSi,
                                      pause_names::kButtonSalirNo, bind(hub, &GameManager::ExitAplication),
                                      bind(hub, &GameManager::DesactivaMensajeQuit));
+  // Back cancels it, as NO does.
+  dialog.root.addComponent<BackAction>().button = &dialog.no;
   dialog.root.setActive(false);
   return dialog.root;
 }
@@ -66,7 +70,7 @@ std::shared_ptr<AudioMixer> addSettingsObject(World& world) {
 SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   // The pause control pauses through the hub and shows the menu. It has a canvas of its own under
   // the HUD's, so every panel there (shops, results, the menu itself) covers it and takes its clicks.
-  SceneObject& below = makeCanvas(world, pause_names::kCanvasPausa, -1);
+  SceneObject& below = makeCanvas(world, pause_names::kCanvasPausa, canvas_order::kPauseButton);
   // Top centre: the top right corner is where the shops put their close control.
   Button& pausa = menuButton(world, below, pause_names::kButtonPausa, "II", {0.5f, 0.95f}, {64.f, 64.f},
                              bind(hub, &GameManager::PauseGame));
@@ -77,6 +81,9 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   });
 
   SceneObject& menu = makePanel(world, hud, pause_names::kHudPaused, kSheet);
+  // Back changes nothing while the menu is up (only its quit confirmation answers it); the press
+  // must not reach the shop or the results under the menu either.
+  menu.addComponent<BackAction>();
   menuCaption(world, menu, "TextPausa", "PAUSA", {0.5f, 0.92f}, 48, style::kTitle);
 
   SettingsRowsSpec spec{

@@ -92,16 +92,21 @@ ColorBlock coloresBotonMascara() {
 }  // namespace
 
 RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game, SceneObject& player) {
+  return buildRadiationHud(world, hud, hud, game, player);
+}
+
+RadiationHud buildRadiationHud(World& world, SceneObject& overlays, SceneObject& hud, GameManager& game,
+                               SceneObject& player) {
   World::BuildScope scope(world);
   RadiationHud built;
 
   // ---- the radiation overlay, with the screen effect inside it so both show only during radiation
-  Image& overlayImage = cover(world, hud, radiation_names::kOverlay, kVerdeRadiactivo);
+  Image& overlayImage = cover(world, overlays, radiation_names::kOverlay, kVerdeRadiactivo);
   SceneObject& overlay = overlayImage.object();
   Image& efecto = cover(world, overlay, radiation_names::kEfecto, kGrano, namedSprite("radiacion_grano"));
 
   // ---- the mask overlay: the gas mask's frame around a clear centre, tinted by the mask button
-  Image& mascaraImage = cover(world, hud, radiation_names::kMascara, glm::vec4(1.f), namedSprite("mascara_gas"));
+  Image& mascaraImage = cover(world, overlays, radiation_names::kMascara, glm::vec4(1.f), namedSprite("mascara_gas"));
   SceneObject& mascara = mascaraImage.object();
   mascara.setActive(false);
 

@@ -5,7 +5,7 @@
 // For MatchScene, inside buildMatchScene after the hub is made (and before buildShopHud, so that
 // the shop, the black market and the pause menu draw over the overlays):
 //
-//     buildRadiationHud(world, hud, game, *player.root);
+//     buildRadiationHud(world, overlaysCanvas, hud, game, *player.root);
 //
 // The mask protects while it is worn: the overlay's `iconoMascara` is the mask overlay that the
 // mask button toggles (docs/architecture.md, "Radiation and the gas mask").
@@ -46,6 +46,10 @@ struct RadiationHud {
 // ControlScheme: a big captioned button by touch, a small icon with its key on a desktop. Components
 // are created when the scene's build closes (it opens its own build scope otherwise).
 RadiationHud buildRadiationHud(World& world, SceneObject& hud, GameManager& game, SceneObject& player);
+// The same with the two overlays (radiation, mask) under `overlays`, a canvas drawn under the HUD's,
+// so the mask worn never hides the money, the health or the ammunition.
+RadiationHud buildRadiationHud(World& world, SceneObject& overlays, SceneObject& hud, GameManager& game,
+                               SceneObject& player);
 
 // Names of the radiation HUD's scene objects that tests and the bot look up.
 namespace radiation_names {

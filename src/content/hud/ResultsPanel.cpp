@@ -50,7 +50,8 @@ SceneObject& makeRow(World& world, SceneObject& panel, const char* rowName, cons
 
 SceneObject& buildResultsPanel(World& world, SceneObject& hud, Difficulty dificultad) {
   namespace names = results_names;
-  SceneObject& panel = makePanel(world, hud, match_names::kPanelScore, {0.f, 0.f, 0.f, 0.85f});
+  // Opaque: the HUD's money and ammunition must not read through between the rows.
+  SceneObject& panel = makePanel(world, hud, match_names::kPanelScore, {0.f, 0.f, 0.f, 1.f});
   // Hidden before Score joins it: the reveal begins when the game-over fade shows the panel, even
   // when this is called outside a scene load's build scope.
   panel.setActive(false);

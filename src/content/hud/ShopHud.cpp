@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerEvents.h"
@@ -177,8 +178,8 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   acceso.object().setActive(false);
   shop.accesoControl = &acceso.object();
 
-  // ---- the shop panel ----
-  SceneObject& panel = makePanel(world, hud, shop_names::kPanel, {0.05f, 0.04f, 0.03f, 0.95f});
+  // ---- the shop panel, opaque: the HUD's labels under it must not show between its items ----
+  SceneObject& panel = makePanel(world, hud, shop_names::kPanel, {0.05f, 0.04f, 0.03f, 1.f});
   shop.panel = &panel;
   panel.addComponent<CubreDineroHud>().dineroHud = game.textDinero;
   makeLabel(world, panel, "TituloTienda", "TIENDA", {0.5f, 0.93f}, {0.f, 0.f}, 44, {1.f, 0.85f, 0.3f, 1.f}).alignment =
@@ -204,6 +205,8 @@ ShopHud buildShopHud(World& world, SceneObject& hud, GameManager& game, const Sh
   Button& salir = makeShopControl(world, panel, game, shop_names::kSalir, "X", {0.95f, 0.92f}, {90.f, 90.f},
                               &IconActiveTienda::DesactivaTienda);
   shop.salirControl = &salir.object();
+  // Back leaves the shop as its X does: the match resumes, unless a money prize holds the shop open.
+  panel.addComponent<BackAction>().button = &salir;
 
   // ---- the video offer: a button for the money video, or the countdown until it comes back ----
   const glm::vec2 sitioOferta{shop_layout::columna(1), shop_layout::fila(3)};

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/hud/CanvasOrder.h"
 #include "content/hud/ControlScheme.h"
 #include "player/JoystickTouchZone.h"
 #include "player/TouchLayoutSwitch.h"
@@ -16,7 +17,7 @@ namespace asedio {
 namespace {
 
 // Under the pause control's canvas (-1): the controls take only touches nothing else wants.
-constexpr int kSortingOrder = -2;
+constexpr int kSortingOrder = canvas_order::kTouchControls;
 // Where both sticks rest, canvas units from the bottom-left corner: clear of the health bar below
 // and of the weapon picture to the right.
 constexpr glm::vec2 kRestPoint{200.f, 220.f};

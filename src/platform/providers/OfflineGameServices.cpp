@@ -105,9 +105,10 @@ void OfflineGameServices::showSignInPanel(Done done) {
                    *chosen = true;
                    if (ProviderPanel* p = self.get()) p->close();
                  });
-  addPanelButton(world_, root, "CancelButton", "Cancelar", {0.f, -480.f}, {480.f, 72.f}, [self] {
+  Button& cancel = addPanelButton(world_, root, "CancelButton", "Cancelar", {0.f, -480.f}, {480.f, 72.f}, [self] {
     if (ProviderPanel* p = self.get()) p->close();
   });
+  backPresses(panel, cancel);
   // Closing the panel any way but the sign-in button (cancel, the world going) is a failed sign-in.
   panel.onGone = [chosen, shared] {
     if (*shared) (*shared)(*chosen);
@@ -172,9 +173,10 @@ void OfflineGameServices::startScreenForResult(const GamesProxyActivity&, const 
     showLeaderboardsPanel(panel);
   }
   Ref<ProviderPanel> self = &panel;
-  addPanelButton(world_, panel.object(), "CloseButton", "Cerrar", {0.f, -670.f}, {240.f, 60.f}, [self] {
+  Button& close = addPanelButton(world_, panel.object(), "CloseButton", "Cerrar", {0.f, -670.f}, {240.f, 60.f}, [self] {
     if (ProviderPanel* p = self.get()) p->close();
   });
+  backPresses(panel, close);
   panel.onGone = [done = std::move(done)] {
     if (done) done(kScreenLeft);
   };

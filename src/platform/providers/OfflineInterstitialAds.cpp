@@ -64,9 +64,10 @@ void OfflineInterstitial::show() {
   addPanelButton(world_, root, "MoreButton", "Más sobre ASEDIO", {0.f, -500.f}, {420.f, 72.f}, [self] {
     if (auto ad = self.lock()) ad->leftApplication();
   });
-  addPanelButton(world_, root, "CloseButton", "X", {600.f, -50.f}, {64.f, 64.f}, [panelRef] {
+  Button& close = addPanelButton(world_, root, "CloseButton", "X", {600.f, -50.f}, {64.f, 64.f}, [panelRef] {
     if (ProviderPanel* p = panelRef.get()) p->close();
   });
+  backPresses(panel, close);
   panel.onGone = [self] {
     if (auto ad = self.lock()) ad->closed();
   };

@@ -3,6 +3,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasScaler.h"
@@ -61,7 +62,12 @@ ProviderPanel& makeProviderPanel(World& world, const std::string& name, glm::vec
   backdrop.setLayer(kUiLayer);
   backdrop.addComponent<RectTransform>().stretchToParent();
   backdrop.addComponent<Image>().color = color;
+  root.addComponent<BackAction>();
   return root.addComponent<ProviderPanel>();
+}
+
+void backPresses(ProviderPanel& panel, Button& control) {
+  if (auto* back = panel.getComponent<BackAction>()) back->button = &control;
 }
 
 Text& addPanelText(World& world, SceneObject& parent, const std::string& name, const std::string& text,

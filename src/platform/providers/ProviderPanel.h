@@ -5,7 +5,9 @@
 // that blocks the pointers below, labels and buttons — so the renderer draws it and the player (or
 // a test) presses its buttons through the UI system. The ProviderPanel component on the root
 // reports the panel's end exactly once: when a button closes it, or when it is removed. Panels
-// stay up across scene loads, as an outside service's screen would.
+// stay up across scene loads, as an outside service's screen would. The Back key belongs to the panel
+// while it is up: it presses the control `backPresses` names (cancel, close, skip), or does nothing,
+// and never reaches the game below.
 #pragma once
 
 #include <functional>
@@ -48,6 +50,8 @@ inline constexpr int kProviderPanelSortingOrder = 1000;
 
 // A root canvas laid out for 1280 x 720 with a full-screen backdrop of `color`, and its ProviderPanel.
 ProviderPanel& makeProviderPanel(World& world, const std::string& name, glm::vec4 color);
+// Back on the panel presses `control`, as the player's tap would.
+void backPresses(ProviderPanel& panel, Button& control);
 // A label centred on `position` (canvas units from the top centre of the parent).
 Text& addPanelText(World& world, SceneObject& parent, const std::string& name, const std::string& text,
                    glm::vec2 position, int fontSize, glm::vec4 color = glm::vec4(1.f));

@@ -46,9 +46,11 @@ void OfflineRewardedVideos::showPanel() {
   addPanelText(world_, root, "Tagline", "Mira el vídeo hasta el final y cobra tu premio", {0.f, -300.f}, 32);
   countdown_ = &addPanelText(world_, root, "Countdown", "", {0.f, -400.f}, 40);
   std::weak_ptr<OfflineRewardedVideos*> service = self_;
-  addPanelButton(world_, root, "SkipButton", "Saltar", {520.f, -650.f}, {200.f, 64.f}, [service] {
+  Button& saltar = addPanelButton(world_, root, "SkipButton", "Saltar", {520.f, -650.f}, {200.f, 64.f}, [service] {
     if (auto s = service.lock()) (*s)->skip();
   });
+  // Back leaves the video as Saltar does: no prize.
+  backPresses(panel, saltar);
   // Taken down by anything but the service itself (the world ending): the player never saw it out.
   panel.onGone = [service] {
     if (auto s = service.lock()) (*s)->skip();

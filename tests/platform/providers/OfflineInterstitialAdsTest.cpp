@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/ui/BackKey.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "support/ProviderWorlds.h"
 
@@ -89,6 +91,23 @@ TEST(OfflineInterstitialAds, TheHouseAdvertOpensClosesAndCanSendThePlayerOut) {
   f.seconds(1.f / 60.f);
   EXPECT_EQ(f.advert(), nullptr);
   EXPECT_EQ(f.sdk.showing(), nullptr);
+}
+
+TEST(OfflineInterstitialAds, BackClosesTheHouseAdvertAsItsXDoesAndGoesNoFurther) {
+  SdkFixture f(/*headless=*/false);
+  f.sdk.initialize("app");
+  InterstitialAd& ad = f.make();
+  ad.loadAd({});
+  f.seconds(2.f);
+  ad.show();
+  ASSERT_NE(f.advert(), nullptr);
+  f.world.input().pressKey(Key::Back);
+  f.seconds(1.f / 60.f);
+  EXPECT_FALSE(backKeyUnclaimed(f.world)) << "the game under the advert heard the press too";
+  f.world.input().releaseKey(Key::Back);
+  EXPECT_EQ(f.heard, (std::vector<std::string>{"loaded", "opening", "closed"}));
+  f.seconds(1.f / 60.f);
+  EXPECT_EQ(f.advert(), nullptr);
 }
 
 TEST(OfflineInterstitialAds, HeadlessTheAdvertClosesItselfAfterItsViewingTime) {

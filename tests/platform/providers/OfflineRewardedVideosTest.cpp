@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/providers/RewardedVideos.h"
 #include "support/ProviderWorlds.h"
@@ -64,6 +65,20 @@ TEST(OfflineRewardedVideos, SkipEndsTheAdvertSkippedAtTheNextUpdate) {
   EXPECT_EQ(f.results, std::vector<RewardedVideoResult>{RewardedVideoResult::Skipped});
   f.frames(400);
   EXPECT_EQ(f.results.size(), 1u);
+}
+
+// A phone's back button on the advert: it ends as Saltar ends it, and nothing under it hears the press.
+TEST(OfflineRewardedVideos, BackSkipsTheAdvertAsSaltarDoes) {
+  VideoFixture f;
+  f.show();
+  f.frames(90);
+  f.world.input().pressKey(Key::Back);
+  f.frames(1);
+  f.world.input().releaseKey(Key::Back);
+  EXPECT_EQ(f.results, std::vector<RewardedVideoResult>{RewardedVideoResult::Skipped});
+  f.frames(400);
+  EXPECT_EQ(f.results.size(), 1u);
+  EXPECT_EQ(f.panel(), nullptr);
 }
 
 TEST(OfflineRewardedVideos, AShowWhileOneIsOnScreenFailsAndLeavesTheFirstRunning) {
