@@ -23,8 +23,9 @@ namespace {
 
 // High in the view, over the ceiling or the sky: the ground and the middle are where the zombies
 // come from, and an empty gun is the moment the player most needs to see them. Clear of the pause
-// button above and of the zone prompts' row below.
-constexpr glm::vec2 kAvisoCentro{640.f, 560.f};
+// button and the radiation icons above (they end 130 units below the top) and of the zone prompts'
+// row below (it starts 264 below the top).
+constexpr glm::vec2 kAvisoCentro{640.f, 523.f};
 constexpr glm::vec2 kAvisoTamano{600.f, 128.f};
 constexpr glm::vec4 kAvisoFondo{0.f, 0.f, 0.f, 0.6f};
 constexpr glm::vec4 kAvisoRojo{1.f, 0.3f, 0.2f, 1.f};
