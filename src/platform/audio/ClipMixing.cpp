@@ -25,11 +25,19 @@ float sampleAt(const AudioClip& clip, double at, int ch, bool loop) {
 
 bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, float* out,
                  int frames, int channels) {
+  return mixClipInto(clip, cursor, step, loop, gain, EarGains{}, out, frames, channels);
+}
+
+bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, EarGains ears,
+                 float* out, int frames, int channels) {
   assert(step >= 0.0 && "a voice cannot play backwards");
   assert(channels >= 1 && "output needs at least one channel");
   const int clipFrames = clip.frames();
   if (clipFrames == 0) return loop;
   const double end = static_cast<double>(clipFrames);
+  // Only a stereo output has ears to tell apart; otherwise every channel hears both.
+  const float both = 0.5f * (ears.left + ears.right);
+  const float channelGain[2] = {channels == 2 ? ears.left : both, channels == 2 ? ears.right : both};
   for (int f = 0; f < frames; ++f) {
     if (cursor >= end) {
       if (!loop) return false;
@@ -40,9 +48,9 @@ bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, 
       if (channels == 1 && clip.channels > 1) {
         float sum = 0.f;
         for (int ch = 0; ch < clip.channels; ++ch) sum += sampleAt(clip, cursor, ch, loop);
-        frame[0] += gain * sum / static_cast<float>(clip.channels);
+        frame[0] += gain * both * sum / static_cast<float>(clip.channels);
       } else {
-        for (int c = 0; c < channels; ++c) frame[c] += gain * sampleAt(clip, cursor, c % clip.channels, loop);
+        for (int c = 0; c < channels; ++c) frame[c] += gain * channelGain[c == 0 ? 0 : 1] * sampleAt(clip, cursor, c % clip.channels, loop);
       }
     }
     cursor += step;

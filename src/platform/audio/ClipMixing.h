@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/EarGains.h"
 
 namespace asedio {
 
@@ -11,5 +12,9 @@ namespace asedio {
 // [Limit: step >= 0, channels >= 1]
 bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, float* out,
                  int frames, int channels);
+// The same with a gain for each ear: on a stereo output channel 0 takes `ears.left` and channel 1
+// `ears.right`; any other output takes their mean on every channel.
+bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, EarGains ears,
+                 float* out, int frames, int channels);
 
 }  // namespace asedio
