@@ -18,7 +18,7 @@ void AtackZombi::onTriggerEnter(Collider& other) {
 void AtackZombi::onTriggerExit(Collider& /*other*/) { ataqueEnRango = false; }
 
 void AtackZombi::onFrame() {
-  if (ataqueEnRango && IsActive && playerHealth) playerHealth->damange(1, HarmSource::Bite);
+  if (ataqueEnRango && IsActive && playerHealth) playerHealth->damange(1, transform().position(), HarmSource::Bite);
 }
 
 }  // namespace asedio

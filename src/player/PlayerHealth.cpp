@@ -8,6 +8,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
+#include "player/HitBearing.h"
 
 namespace asedio {
 
@@ -18,6 +19,14 @@ constexpr float kOverlayAlpha = 0.5f;
 constexpr float kBloodMargin = 50.f;
 // Countdown step per frame of the death sequence.
 constexpr float kDeathStep = 0.01f;
+// Blood from a hit with a direction aims past the screen's edge on that side: this share of the
+// reference width from the middle across, and of its height up or down, so the spray lands on
+// that edge and the middle and the far side stay clear. Each image's aim wanders by a sixteenth of
+// the width and a tenth of the height, so the three sprays are never one stain.
+constexpr float kAimAcross = 0.4375f;
+constexpr float kAimUpDown = 1.05f;
+constexpr float kAimJitterX = 1.f / 16.f;
+constexpr float kAimJitterY = 0.1f;
 }  // namespace
 
 void PlayerHealth::onCreate() {
@@ -28,9 +37,14 @@ void PlayerHealth::onCreate() {
   movent = getComponent<FirstPersonController>();
   playerShooting = getComponent<PlayerShooting>();
   barraSalud = world().findFirst<BarraSalud>();
+  if (!hitIndicator) hitIndicator = getComponent<HitIndicator>();
 }
 
-void PlayerHealth::damange(int cost, HarmSource source) {
+void PlayerHealth::damange(int cost, HarmSource source) { hit(cost, std::nullopt, source); }
+
+void PlayerHealth::damange(int cost, glm::vec3 attacker, HarmSource source) { hit(cost, attacker, source); }
+
+void PlayerHealth::hit(int cost, std::optional<glm::vec3> attacker, HarmSource source) {
   if (!isLive) return;
   if (timer <= tiempoProteccion) return;
 
@@ -38,7 +52,12 @@ void PlayerHealth::damange(int cost, HarmSource source) {
   if (dañoAudio && sonidoAtacarZombi && !dañoAudio->isPlaying()) dañoAudio->PlayOneShot(sonidoAtacarZombi);
   loseHealth(cost, source);
   timer = 0.f;
-  showBlood();
+  std::optional<float> bearing;
+  if (attacker) {
+    bearing = bearingFromView(cameraPlayer ? cameraPlayer->transform() : transform(), *attacker);
+    if (hitIndicator) hitIndicator->showHitFrom(*attacker);
+  }
+  showBlood(bearing);
   playHurtOrDeath();
   sufrimosDaños = false;
 }
@@ -46,7 +65,8 @@ void PlayerHealth::damange(int cost, HarmSource source) {
 void PlayerHealth::damangeRadiactividad() {
   if (!isLive) return;
   loseHealth(1, HarmSource::Radiation);
-  showBlood();
+  if (hitIndicator) hitIndicator->showRadiation();
+  showBlood(std::nullopt);
   playHurtOrDeath();
 }
 
@@ -66,12 +86,17 @@ void PlayerHealth::loseHealth(int cost, HarmSource source) {
   if (MatchStats* stats = matchStats(world())) stats->healthLost(source, before - live);
 }
 
-void PlayerHealth::showBlood() {
+void PlayerHealth::showBlood(std::optional<float> bearing) {
   alfaActive = true;
   if (HudDaño) HudDaño->object().setActive(true);
   if (!screenCanvasDaño) return;
   const float w = screenCanvasDaño->referenceResolution.x;
   const float h = screenCanvasDaño->referenceResolution.y;
+  if (bearing) {
+    // Blood scattered anywhere would hide the zombie biting; thrown at its side it shows where to turn.
+    for (Image* blood : {imageDaño1.get(), imageDaño2.get(), imageDaño3.get()}) placeBloodTowards(blood, *bearing, w, h);
+    return;
+  }
   placeBlood(imageDaño1.get(), kBloodMargin, w / 4.f, h);
   placeBlood(imageDaño2.get(), w / 4.f, w / 3.f, h);
   placeBlood(imageDaño3.get(), w / 3.f, w - kBloodMargin, h);
@@ -86,6 +111,19 @@ void PlayerHealth::placeBlood(Image* blood, float minX, float maxX, float maxY) 
   const float y = random.range(kBloodMargin, maxY);
   rect->anchoredPosition = {x, y};
   // Turns add up hit after hit; wrapping keeps the angle exact over a long match.
+  const int turn = random.range(0, 180);
+  rect->rotation = std::fmod(rect->rotation + static_cast<float>(turn), 360.f);
+}
+
+void PlayerHealth::placeBloodTowards(Image* blood, float bearing, float w, float h) {
+  if (!blood) return;
+  RectTransform* rect = blood->rectTransform();
+  if (!rect) return;
+  Random& random = world().random();
+  const glm::vec2 towards = screenDirectionOf(bearing);
+  const float x = w * (0.5f + kAimAcross * towards.x + random.range(-kAimJitterX, kAimJitterX));
+  const float y = h * (0.5f + kAimUpDown * towards.y + random.range(-kAimJitterY, kAimJitterY));
+  rect->anchoredPosition = {x, y};
   const int turn = random.range(0, 180);
   rect->rotation = std::fmod(rect->rotation + static_cast<float>(turn), 360.f);
 }

@@ -8,6 +8,7 @@ inline constexpr int kTouchControls = -2;  // sticks and touch buttons: every HU
 inline constexpr int kPauseButton = -1;    // the pause control, under the HUD's panels
 inline constexpr int kHud = 0;             // money, wave, health, weapon, ammunition, crosshair
 inline constexpr int kEffects = 5;         // blood at the screen's edges
+inline constexpr int kHitMarks = 6;        // where a hit came from, the low-health glow: over the blood
 inline constexpr int kShops = 10;          // weapon shop and black market
 // The game-over text and the results: over the shops, under the pause menu, because the Back key
 // opens the pause menu over the results and it must be usable there.

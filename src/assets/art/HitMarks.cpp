@@ -1,0 +1,68 @@
+// The marks that tell the player about hits without covering the view: the arrow that points at an
+// attacker, radiation's glow round the edges, and the red glow of low health.
+//
+// The two glows are stretched over the whole screen, so they are painted at its shape (16:9) and
+// clear in its middle: nothing of them ever reaches the crosshair.
+#include <algorithm>
+#include <cmath>
+
+#include "assets/art/PaintCanvas.h"
+#include "assets/art/Painters.h"
+
+namespace asedio {
+
+namespace {
+
+float smoothRise(float lo, float hi, float v) {
+  const float t = std::clamp((v - lo) / (hi - lo), 0.f, 1.f);
+  return t * t * (3.f - 2.f * t);
+}
+
+// A chevron pointing up, light so the image's colour tints it, with a dark rim that keeps it
+// readable over bright walls and over blood.
+Picture hitArrow() {
+  PaintCanvas c(128, 128);
+  const std::vector<glm::vec2> rim{{64.f, 124.f}, {124.f, 34.f}, {64.f, 62.f}, {4.f, 34.f}};
+  const std::vector<glm::vec2> body{{64.f, 114.f}, {112.f, 40.f}, {64.f, 70.f}, {16.f, 40.f}};
+  c.polygon(rim, rgb(0.1f, 0.f, 0.f, 0.85f));
+  c.polygon(body, rgb(1.f, 1.f, 1.f));
+  return c.toPicture();
+}
+
+// Strong at the screen's edges and gone a fifth of the way in: a frame, never a wash.
+Picture edgeFrame(Colour colour) {
+  constexpr int kW = 256, kH = 144;
+  PaintCanvas c(kW, kH);
+  c.shade([&](int x, int y, Colour) {
+    const float u = (static_cast<float>(x) + 0.5f) / kW, v = (static_cast<float>(y) + 0.5f) / kH;
+    const float edge = std::min({u, 1.f - u, v, 1.f - v});
+    const float a = 1.f - smoothRise(0.f, 0.2f, edge);
+    return Colour(colour.r, colour.g, colour.b, colour.a * a);
+  });
+  return c.toPicture();
+}
+
+// Round like the eye's own darkening: nothing inside the middle two thirds, deepest in the corners.
+Picture lowHealthVignette() {
+  constexpr int kW = 256, kH = 144;
+  PaintCanvas c(kW, kH);
+  c.shade([&](int x, int y, Colour) {
+    const float dx = ((static_cast<float>(x) + 0.5f) / kW - 0.5f) * 2.f;
+    const float dy = ((static_cast<float>(y) + 0.5f) / kH - 0.5f) * 2.f;
+    const float r = std::sqrt(dx * dx + dy * dy);
+    return Colour(0.6f, 0.f, 0.02f, smoothRise(0.7f, 1.3f, r));
+  });
+  return c.toPicture();
+}
+
+}  // namespace
+
+std::vector<NamedPainter> hitMarkPainters() {
+  return {
+      {"marca_golpe", [] { return hitArrow(); }},
+      {"brillo_radiacion", [] { return edgeFrame(rgb(0.7f, 1.f, 0.15f, 0.9f)); }},
+      {"vineta_salud", [] { return lowHealthVignette(); }},
+  };
+}
+
+}  // namespace asedio

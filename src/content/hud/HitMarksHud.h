@@ -1,0 +1,24 @@
+// The HUD that tells the player about hits on a canvas of its own over the blood: the arrow at the
+// latest attacker and radiation's edge glow (HitIndicator), and the low-health heartbeat's glow, bar
+// and sound (LowHealthWarning). Both components go on the player, next to its PlayerHealth.
+#pragma once
+
+namespace asedio {
+
+class World;
+class SceneObject;
+class Image;
+
+namespace hit_mark_names {
+inline constexpr const char* kCanvas = "HudGolpes";
+inline constexpr const char* kPivot = "GiroMarcaGolpe";
+inline constexpr const char* kArrow = "MarcaGolpe";
+inline constexpr const char* kRadiation = "BrilloRadiacion";
+inline constexpr const char* kVignette = "VinetaSalud";
+inline constexpr const char* kHeartbeat = "Latido";
+}  // namespace hit_mark_names
+
+// `player` carries PlayerHealth; `view` is its camera; `healthBar` the bar's image.
+void buildHitMarksHud(World& world, SceneObject& player, SceneObject& view, Image& healthBar);
+
+}  // namespace asedio
