@@ -32,7 +32,7 @@ class LowHealthWarning : public Component {
   // The glow's alpha between beats, at the top of a beat, and added by a hit.
   float vignetteRest = 0.3f;
   float vignetteBeat = 0.3f;
-  float vignetteHit = 0.35f;
+  float vignetteHit = 0.45f;
   // Seconds a hit's extra glow takes to die away.
   float hitFade = 0.6f;
   // How much the bar grows at the top of a beat.

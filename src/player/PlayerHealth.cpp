@@ -15,18 +15,16 @@ namespace asedio {
 namespace {
 // Alpha the overlay starts each fade from.
 constexpr float kOverlayAlpha = 0.5f;
-// Blood stays this far inside the reference resolution's left and bottom edges (and right edge).
-constexpr float kBloodMargin = 50.f;
 // Countdown step per frame of the death sequence.
 constexpr float kDeathStep = 0.01f;
-// Blood from a hit with a direction aims past the screen's edge on that side: this share of the
-// reference width from the middle across, and of its height up or down, so the spray lands on
-// that edge and the middle and the far side stay clear. Each image's aim wanders by a sixteenth of
-// the width and a tenth of the height, so the three sprays are never one stain.
-constexpr float kAimAcross = 0.4375f;
-constexpr float kAimUpDown = 1.05f;
-constexpr float kAimJitterX = 1.f / 16.f;
-constexpr float kAimJitterY = 0.1f;
+// Each blood image is aimed at a point past the screen's edge, on an ellipse round the middle this
+// share of the reference width across and of its height up and down: the spray lands on that edge
+// and the middle and the far side stay clear. A hit with a direction aims all three at its side,
+// each wandering up to kAimWander degrees so the three sprays are never one stain; one without
+// (and radiation) aims each anywhere round the edge.
+constexpr float kAimAcross = 0.40625f;
+constexpr float kAimUpDown = 0.97f;
+constexpr float kAimWander = 20.f;
 }  // namespace
 
 void PlayerHealth::onCreate() {
@@ -92,39 +90,23 @@ void PlayerHealth::showBlood(std::optional<float> bearing) {
   if (!screenCanvasDaño) return;
   const float w = screenCanvasDaño->referenceResolution.x;
   const float h = screenCanvasDaño->referenceResolution.y;
-  if (bearing) {
-    // Blood scattered anywhere would hide the zombie biting; thrown at its side it shows where to turn.
-    for (Image* blood : {imageDaño1.get(), imageDaño2.get(), imageDaño3.get()}) placeBloodTowards(blood, *bearing, w, h);
-    return;
+  // Blood scattered over the screen would hide the zombie biting; thrown at its side it shows where
+  // to turn.
+  for (Image* blood : {imageDaño1.get(), imageDaño2.get(), imageDaño3.get()}) {
+    const float aim = bearing ? *bearing + world().random().range(-kAimWander, kAimWander)
+                              : world().random().range(0.f, 360.f);
+    placeBlood(blood, aim, w, h);
   }
-  placeBlood(imageDaño1.get(), kBloodMargin, w / 4.f, h);
-  placeBlood(imageDaño2.get(), w / 4.f, w / 3.f, h);
-  placeBlood(imageDaño3.get(), w / 3.f, w - kBloodMargin, h);
 }
 
-void PlayerHealth::placeBlood(Image* blood, float minX, float maxX, float maxY) {
+void PlayerHealth::placeBlood(Image* blood, float aim, float w, float h) {
   if (!blood) return;
   RectTransform* rect = blood->rectTransform();
   if (!rect) return;
-  Random& random = world().random();
-  const float x = random.range(minX, maxX);
-  const float y = random.range(kBloodMargin, maxY);
-  rect->anchoredPosition = {x, y};
+  const glm::vec2 towards = screenDirectionOf(aim);
+  rect->anchoredPosition = {w * (0.5f + kAimAcross * towards.x), h * (0.5f + kAimUpDown * towards.y)};
   // Turns add up hit after hit; wrapping keeps the angle exact over a long match.
-  const int turn = random.range(0, 180);
-  rect->rotation = std::fmod(rect->rotation + static_cast<float>(turn), 360.f);
-}
-
-void PlayerHealth::placeBloodTowards(Image* blood, float bearing, float w, float h) {
-  if (!blood) return;
-  RectTransform* rect = blood->rectTransform();
-  if (!rect) return;
-  Random& random = world().random();
-  const glm::vec2 towards = screenDirectionOf(bearing);
-  const float x = w * (0.5f + kAimAcross * towards.x + random.range(-kAimJitterX, kAimJitterX));
-  const float y = h * (0.5f + kAimUpDown * towards.y + random.range(-kAimJitterY, kAimJitterY));
-  rect->anchoredPosition = {x, y};
-  const int turn = random.range(0, 180);
+  const int turn = world().random().range(0, 180);
   rect->rotation = std::fmod(rect->rotation + static_cast<float>(turn), 360.f);
 }
 

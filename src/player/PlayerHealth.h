@@ -78,11 +78,11 @@ class PlayerHealth : public Component {
   // Lowers health by `cost`, never below 0 (0 is death), and updates the bar.
   void loseHealth(int cost, HarmSource source);
   void hit(int cost, std::optional<glm::vec3> attacker, HarmSource source);
-  // Shows the overlay, restarts its fade and places the three blood images: scattered over the
-  // screen, or at the edge towards `bearing` (degrees from the view) when the hit has a direction.
+  // Shows the overlay, restarts its fade and places the three blood images: each at its own edge,
+  // or all at the edge towards `bearing` (degrees from the view) when the hit has a direction.
   void showBlood(std::optional<float> bearing);
-  void placeBlood(Image* blood, float minX, float maxX, float maxY);
-  void placeBloodTowards(Image* blood, float bearing, float w, float h);
+  // Aims the image past the screen's edge `aim` degrees clockwise from straight up, and turns it.
+  void placeBlood(Image* blood, float aim, float w, float h);
   void tintBlood(float alpha);
   void playHurtOrDeath();
   void runDeathSequence();

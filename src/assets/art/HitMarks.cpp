@@ -5,6 +5,7 @@
 // clear in its middle: nothing of them ever reaches the crosshair.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "assets/art/PaintCanvas.h"
 #include "assets/art/Painters.h"
@@ -22,10 +23,11 @@ float smoothRise(float lo, float hi, float v) {
 // readable over bright walls and over blood.
 Picture hitArrow() {
   PaintCanvas c(128, 128);
-  const std::vector<glm::vec2> rim{{64.f, 124.f}, {124.f, 34.f}, {64.f, 62.f}, {4.f, 34.f}};
-  const std::vector<glm::vec2> body{{64.f, 114.f}, {112.f, 40.f}, {64.f, 70.f}, {16.f, 40.f}};
-  c.polygon(rim, rgb(0.1f, 0.f, 0.f, 0.85f));
-  c.polygon(body, rgb(1.f, 1.f, 1.f));
+  const glm::vec2 tip{64.f, 104.f}, left{22.f, 44.f}, right{106.f, 44.f};
+  for (const auto& [radius, colour] : {std::pair{17.f, rgb(0.1f, 0.f, 0.f, 0.85f)}, std::pair{12.f, rgb(1.f, 1.f, 1.f)}}) {
+    c.capsule(left, tip, radius, colour);
+    c.capsule(tip, right, radius, colour);
+  }
   return c.toPicture();
 }
 

@@ -17,13 +17,13 @@ namespace asedio {
 namespace {
 
 constexpr glm::vec2 kPantalla{1280.f, 720.f};
-// How far a ring slides for a position off the middle: a fifth of the way, and away from it, so its
-// near side comes in. The farthest PlayerHealth aims (560 across, 756 up or down, with a little
-// wander) slides a ring by at most 128 across or 166 up; art/BloodEdges keeps its clear circle wide
-// enough for that.
-constexpr float kEncogido = 0.2f;
+// How far a ring slides for a position off the middle: half the way, and away from it, so its near
+// side comes in. PlayerHealth aims at an ellipse 520 across and 698 up and down from the middle, so a
+// ring slides by up to 260 across or 349 up; art/BloodEdges keeps its clear circle wide enough for
+// the middle 40% by 40% of the view wherever on that ellipse it is aimed.
+constexpr float kEncogido = 0.5f;
 // The ring's picture covers this many canvas units across; it is painted for it (art/BloodEdges).
-constexpr float kDiametro = 1900.f;
+constexpr float kDiametro = 2200.f;
 
 }  // namespace
 
