@@ -124,6 +124,16 @@ TEST_F(HitIndicatorRig, TheArrowPointsAtTheZombieAndItsVoiceIsInThatEar) {
   }
 }
 
+TEST_F(HitIndicatorRig, AZombiePressedAgainstThePlayerIsStillAhead) {
+  // Its reach stands 0.8 m in front of it, as on the game's zombies: past the player's middle.
+  bite->transform().setLocalPosition({0.f, 0.9f, 0.8f});
+  zombie->transform().setEulerAngles({0.f, 180.f, 0.f});
+  settle();
+  biteFrom({0.f, 0.f, 0.5f});
+  ASSERT_LT(bite->transform().position().z, 0.f);
+  EXPECT_NEAR(indicator->bearing(), 0.f, 0.01f);
+}
+
 TEST_F(HitIndicatorRig, TheArrowFollowsThePlayersTurnAndFades) {
   settle();
   biteFrom({0.f, 0.f, -1.f});

@@ -19,12 +19,12 @@ float smoothRise(float lo, float hi, float v) {
   return t * t * (3.f - 2.f * t);
 }
 
-// A chevron pointing up, light so the image's colour tints it, with a dark rim that keeps it
-// readable over bright walls and over blood.
+// A chevron pointing up, light so the image's colour tints it, with a pale rim that keeps a red
+// arrow readable over blood and red clothes (and the red over pale walls).
 Picture hitArrow() {
   PaintCanvas c(128, 128);
   const glm::vec2 tip{64.f, 104.f}, left{22.f, 44.f}, right{106.f, 44.f};
-  for (const auto& [radius, colour] : {std::pair{17.f, rgb(0.1f, 0.f, 0.f, 0.85f)}, std::pair{12.f, rgb(1.f, 1.f, 1.f)}}) {
+  for (const auto& [radius, colour] : {std::pair{16.f, rgb(1.f, 0.95f, 0.9f, 0.9f)}, std::pair{12.f, rgb(1.f, 1.f, 1.f)}}) {
     c.capsule(left, tip, radius, colour);
     c.capsule(tip, right, radius, colour);
   }
@@ -44,7 +44,7 @@ Picture edgeFrame(Colour colour) {
   return c.toPicture();
 }
 
-// Round like the eye's own darkening: nothing inside the middle two thirds, deepest in the corners.
+// Round like the eye's own darkening: nothing inside the middle three quarters, deepest in the corners.
 Picture lowHealthVignette() {
   constexpr int kW = 256, kH = 144;
   PaintCanvas c(kW, kH);
@@ -52,7 +52,7 @@ Picture lowHealthVignette() {
     const float dx = ((static_cast<float>(x) + 0.5f) / kW - 0.5f) * 2.f;
     const float dy = ((static_cast<float>(y) + 0.5f) / kH - 0.5f) * 2.f;
     const float r = std::sqrt(dx * dx + dy * dy);
-    return Colour(0.6f, 0.f, 0.02f, smoothRise(0.7f, 1.3f, r));
+    return Colour(0.6f, 0.f, 0.02f, smoothRise(0.75f, 1.25f, r));
   });
   return c.toPicture();
 }
