@@ -50,6 +50,15 @@ void LowHealthWarning::onFrame() {
   if (!low && warning_) stop();
 
   const float dt = time().deltaTime();
+  // A paused match (a shop, the pause menu) holds the heart with everything else; sounds run on
+  // real time, so it is held by hand.
+  if (heartbeat && warning_) {
+    if (time().timeScale() <= 0.f) {
+      heartbeat->Pause();
+    } else {
+      heartbeat->UnPause();
+    }
+  }
   if (warning_) {
     if (lastLive_ >= 0 && live < lastLive_) hitGlow_ = 1.f;
     const float rate = beatRate + beatRateStep * static_cast<float>(umbral - live);

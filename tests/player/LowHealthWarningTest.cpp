@@ -113,6 +113,19 @@ TEST_F(LowHealthRig, TheBeatQuickensAsHealthFalls) {
   EXPECT_GT(beatsIn(6.f), atThree);
 }
 
+TEST_F(LowHealthRig, APausedMatchHoldsTheHeart) {
+  settle();
+  hitDownTo(2);
+  world.step(1.f / 60.f);
+  ASSERT_TRUE(heart->isPlaying());
+  world.time().setTimeScale(0.f);
+  world.step(1.f / 60.f);
+  EXPECT_FALSE(heart->isPlaying());
+  world.time().setTimeScale(1.f);
+  world.step(1.f / 60.f);
+  EXPECT_TRUE(heart->isPlaying());
+}
+
 TEST_F(LowHealthRig, BuyingHealthOrDyingEndsIt) {
   settle();
   hitDownTo(2);

@@ -311,7 +311,7 @@ void AudioSystem::mix(float* out, int frames, int sampleRate, int channels) {
     const double step = static_cast<double>(clip.sampleRate) / sampleRate * v.info.pitch;
     // A voice the timeline has ended plays out its last frames but never wraps again.
     const bool loop = v.info.loop && !v.ended;
-    if (!mixClipInto(clip, v.mixCursor, step, loop, gain, v.info.ears, out, frames, channels)) v.mixDone = true;
+    if (!mixClipInto(clip, v.mixCursor, step, loop, gain, v.info.ears, v.dulling, out, frames, channels)) v.mixDone = true;
   }
   for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }

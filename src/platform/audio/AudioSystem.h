@@ -34,6 +34,7 @@
 
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioVoice.h"
+#include "platform/audio/ClipMixing.h"
 #include "platform/core/Ref.h"
 #include "platform/core/WorldSystem.h"
 
@@ -110,6 +111,7 @@ class AudioSystem : public WorldSystem {
     bool ended = false;
     bool mixDone = false;
     double endRealTime = 0.0;
+    DullingState dulling;
   };
 
   // Where the voice's source stands for the listener now; unplaced without a source or a listener.

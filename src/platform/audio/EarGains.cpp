@@ -30,7 +30,8 @@ EarGains earGains(const SoundPlacement& placement, glm::vec3 sourcePosition, con
   const float angle = (kPanWidth * pan + 1.f) * kQuarterTurn;
   const float left = std::min(1.f, std::cos(angle) * std::sqrt(2.f));
   const float right = std::min(1.f, std::sin(angle) * std::sqrt(2.f));
-  return {1.f - blend + blend * loudness * left, 1.f - blend + blend * loudness * right};
+  const float dull = facing < 0.f ? blend * kBehindDull * -facing : 0.f;
+  return {1.f - blend + blend * loudness * left, 1.f - blend + blend * loudness * right, dull};
 }
 
 }  // namespace asedio

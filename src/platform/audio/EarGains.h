@@ -6,10 +6,13 @@
 
 namespace asedio {
 
-// Gain into the left and right output channel, on top of the voice's volume (1 and 1: not placed).
+// Gain into the left and right output channel, on top of the voice's volume (1 and 1: not placed),
+// and how dull the sound reaches the ears: 0 as it is, towards 1 more of its high end lost, as a
+// sound behind the head is heard.
 struct EarGains {
   float left = 1.f;
   float right = 1.f;
+  float dull = 0.f;
 };
 
 // How a source opts into being placed (AudioSource's fields of the same names).
@@ -31,9 +34,12 @@ struct ListenerPose {
 inline constexpr float kPanWidth = 0.85f;
 // A sound right behind is this much quieter than one in front, so the player can tell the two apart.
 inline constexpr float kBehindLoss = 0.35f;
+// How dull a sound right behind is (EarGains::dull).
+inline constexpr float kBehindDull = 0.7f;
 
-// Panned by the sine of the bearing (equal power, 1 in both ears straight ahead), quieter behind,
-// and falling as minDistance / distance out to maxDistance; blended with unity by spatialBlend.
+// Panned by the sine of the bearing (equal power, 1 in both ears straight ahead), quieter and duller
+// behind, and falling as minDistance / distance out to maxDistance; blended with unity by
+// spatialBlend.
 EarGains earGains(const SoundPlacement& placement, glm::vec3 sourcePosition, const ListenerPose& listener);
 
 }  // namespace asedio

@@ -102,6 +102,36 @@ TEST_F(PlacedSoundMix, AZombieOnTheLeftIsHeardInTheLeftEar) {
   EXPECT_GT(placedSoundEnergy(out, 0), 10.f * placedSoundEnergy(out, 1));
 }
 
+// A clip that flips sign every frame (the highest pitch a clip holds) or holds still (the lowest).
+std::shared_ptr<const AudioClip> placedSoundTone(bool shrill) {
+  std::vector<float> samples(8000);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = shrill && i % 2 ? -0.4f : 0.4f;
+  return AudioClip::fromSamples(shrill ? "chillido" : "zumbido", std::move(samples), 8000);
+}
+
+TEST_F(PlacedSoundMix, BehindTheHeadAShrillSoundLosesMoreThanALowOne) {
+  const float gainLoss = [] {
+    const EarGains ahead = earGains(kPlacedSoundFull, {0.f, 0.f, 2.f}, kPlacedSoundListener);
+    const EarGains behind = earGains(kPlacedSoundFull, {0.f, 0.f, -2.f}, kPlacedSoundListener);
+    return (behind.left * behind.left) / (ahead.left * ahead.left);
+  }();
+  std::vector<float> heard[2][2];  // [shrill][behind]
+  for (int shrill = 0; shrill < 2; ++shrill) {
+    for (int behind = 0; behind < 2; ++behind) {
+      world.system<AudioSystem>().stopAll(*zombie);
+      zombie->transform().setPosition({0.f, 0.f, behind ? -2.f : 2.f});
+      zombie->PlayOneShot(placedSoundTone(shrill != 0));
+      std::vector<float> out(2 * 800);
+      world.system<AudioSystem>().mix(out.data(), 800, 8000, 2);
+      heard[shrill][behind] = out;
+    }
+  }
+  const float lowLoss = placedSoundEnergy(heard[0][1], 0) / placedSoundEnergy(heard[0][0], 0);
+  const float shrillLoss = placedSoundEnergy(heard[1][1], 0) / placedSoundEnergy(heard[1][0], 0);
+  EXPECT_NEAR(lowLoss, gainLoss, 0.05f) << "a low hum is only quieter behind";
+  EXPECT_LT(shrillLoss, 0.3f * gainLoss) << "a shrill one is duller too";
+}
+
 TEST_F(PlacedSoundMix, TurningTheHeadMovesTheSoundToTheOtherEar) {
   zombie->transform().setPosition({-3.f, 0.f, 0.f});
   zombie->clip = flatClip("gruñido", 10.f, 0.4f);
