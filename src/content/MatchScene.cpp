@@ -153,7 +153,6 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
   health.imageDaño2 = blood[1];
   health.imageDaño3 = blood[2];
   health.cameraPlayer = player.camera;
-  buildHitMarksHud(world, *player.root, *player.camera, barImage);
 
   // ---- match hub ----
   // None of them when the run has them already (a match after the consent scene and the menu).
@@ -169,6 +168,8 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
   game.scoreGame = score;
   game.playerHealth = &health;
   game.audioMixer = mixer;
+  buildHitMarksHud(world, *player.root, *player.camera, barImage,
+                   mixer ? mixer->findGroup(pause_names::kGroupFx) : nullptr);
   // The kit's touch look, touch movement and crosshair, which the settings drive.
   game.playerControl = &player.root->addComponent<TouchInput>();
   game.controllerTouch = &world.createObject("ControlTactil").addComponent<TouchController>();

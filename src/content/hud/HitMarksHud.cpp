@@ -4,6 +4,7 @@
 #include "assets/sound/Sounds.h"
 #include "content/hud/CanvasOrder.h"
 #include "content/hud/UiBuild.h"
+#include "platform/audio/AudioMixerGroup.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
@@ -28,7 +29,8 @@ Image& glow(World& world, SceneObject& canvas, const char* name, const char* tex
 }
 }  // namespace
 
-void buildHitMarksHud(World& world, SceneObject& player, SceneObject& view, Image& healthBar) {
+void buildHitMarksHud(World& world, SceneObject& player, SceneObject& view, Image& healthBar,
+                      std::shared_ptr<AudioMixerGroup> effects) {
   World::BuildScope scope(world);
   SceneObject& canvas = makeCanvas(world, hit_mark_names::kCanvas, canvas_order::kHitMarks);
 
@@ -51,6 +53,7 @@ void buildHitMarksHud(World& world, SceneObject& player, SceneObject& view, Imag
   auto& heartbeat = heart.addComponent<AudioSource>();
   heartbeat.clip = SoundBank::instance().get("latido");
   heartbeat.loop = true;
+  heartbeat.outputAudioMixerGroup = std::move(effects);
   auto& warning = player.addComponent<LowHealthWarning>();
   warning.vignette = &vignette;
   warning.bar = &healthBar;

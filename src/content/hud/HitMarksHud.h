@@ -3,8 +3,11 @@
 // and sound (LowHealthWarning). Both components go on the player, next to its PlayerHealth.
 #pragma once
 
+#include <memory>
+
 namespace asedio {
 
+class AudioMixerGroup;
 class World;
 class SceneObject;
 class Image;
@@ -18,7 +21,9 @@ inline constexpr const char* kVignette = "VinetaSalud";
 inline constexpr const char* kHeartbeat = "Latido";
 }  // namespace hit_mark_names
 
-// `player` carries PlayerHealth; `view` is its camera; `healthBar` the bar's image.
-void buildHitMarksHud(World& world, SceneObject& player, SceneObject& view, Image& healthBar);
+// `player` carries PlayerHealth; `view` is its camera; `healthBar` the bar's image; the heartbeat
+// plays through `effects` (the effects volume's group), straight to the output without it.
+void buildHitMarksHud(World& world, SceneObject& player, SceneObject& view, Image& healthBar,
+                      std::shared_ptr<AudioMixerGroup> effects);
 
 }  // namespace asedio
