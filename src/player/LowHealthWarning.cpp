@@ -23,7 +23,7 @@ void LowHealthWarning::onCreate() {
     barColour_ = bar->color;
     barScale_ = bar->object().transform().localScale();
   }
-  show();
+  if (vignette) vignette->color.a = 0.f;
 }
 
 void LowHealthWarning::start() {
@@ -40,6 +40,12 @@ void LowHealthWarning::stop() {
   beat_ = 0.f;
   hitGlow_ = 0.f;
   if (heartbeat) heartbeat->Stop();
+  // Back to what they were; between warnings nothing here touches them.
+  if (vignette) vignette->color.a = 0.f;
+  if (bar) {
+    bar->color = barColour_;
+    bar->object().transform().setLocalScale(barScale_);
+  }
 }
 
 void LowHealthWarning::onFrame() {
@@ -70,18 +76,17 @@ void LowHealthWarning::onFrame() {
     hitGlow_ = hitFade > 0.f ? std::max(0.f, hitGlow_ - dt / hitFade) : 0.f;
   }
   lastLive_ = live;
-  show();
+  if (warning_) show();
 }
 
 void LowHealthWarning::show() {
   if (vignette) {
-    const float alpha = warning_ ? vignetteRest + vignetteBeat * beat_ + vignetteHit * hitGlow_ : 0.f;
+    const float alpha = vignetteRest + vignetteBeat * beat_ + vignetteHit * hitGlow_;
     vignette->color = {vignetteColour_.r, vignetteColour_.g, vignetteColour_.b, std::min(1.f, alpha) * vignetteColour_.a};
   }
   if (bar) {
-    const float t = warning_ ? beat_ : 0.f;
-    bar->color = barColour_ + (kBarFlush - barColour_) * t;
-    bar->object().transform().setLocalScale(barScale_ * (1.f + barSwell * t));
+    bar->color = barColour_ + (kBarFlush - barColour_) * beat_;
+    bar->object().transform().setLocalScale(barScale_ * (1.f + barSwell * beat_));
   }
 }
 

@@ -47,7 +47,9 @@ class LowHealthWarning : public Component {
 
  private:
   void start();
+  // Ends the warning and gives the glow and the bar back as they were before it.
   void stop();
+  // The glow and the bar at this moment of the beat, while the warning lasts.
   void show();
 
   bool warning_ = false;
