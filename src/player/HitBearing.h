@@ -1,5 +1,6 @@
-// Which way a point lies from where the player looks, on the ground: what the hit indicator points
-// at and which edge the blood of a hit is thrown at.
+// Which way a point lies from where the player looks, seen from above.
+//
+// The hit indicator points there, and the blood of a hit is thrown at that edge of the screen.
 #pragma once
 
 #include <glm/vec2.hpp>

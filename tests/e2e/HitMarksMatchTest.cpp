@@ -1,6 +1,7 @@
-// A match's hit marks: a zombie hitting through the window ahead, behind, left or right of where the
-// player looks moves the arrow to that side and its snarl to that ear, and throws the blood at that
-// edge of the screen.
+// A match's hit marks: blows through a window from each side, and the low-health heartbeat.
+//
+// A zombie hitting through the window ahead, behind, left or right of where the player looks moves
+// the arrow to that side and its snarl to that ear.
 #include <algorithm>
 #include <cmath>
 

@@ -1,5 +1,7 @@
-// Where a hit came from: a zombie biting from each side of the player moves the indicator's arrow to
-// that side and is heard in that ear; radiation shows its own mark, with no direction.
+// Where a hit came from: the indicator's arrow and the biter's voice, by side; radiation's own mark.
+//
+// A zombie biting from each side of the player moves the arrow to that side and is heard in that
+// ear; radiation shows its own mark, with no direction.
 #include <cmath>
 #include <vector>
 

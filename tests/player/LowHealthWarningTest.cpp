@@ -1,5 +1,7 @@
-// Low health is told by the edges, the bar and a heartbeat: from 3 health down the glow beats and a
-// hit makes it flare, the bar swells and flushes, the heart loops; buying health or dying ends it.
+// Low health is told by the edges, the bar and a heartbeat.
+//
+// From 3 health down the glow beats and a hit makes it flare, the bar swells and flushes, the heart
+// loops; buying health or dying ends it.
 #include <algorithm>
 
 #include <gtest/gtest.h>

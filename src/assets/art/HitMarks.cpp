@@ -1,5 +1,6 @@
-// The marks that tell the player about hits without covering the view: the arrow that points at an
-// attacker, radiation's glow round the edges, and the red glow of low health.
+// The hit marks' pictures: the arrow at an attacker, radiation's edge glow, the low-health glow.
+//
+// They tell the player about hits without covering the view.
 //
 // The two glows are stretched over the whole screen, so they are painted at its shape (16:9) and
 // clear in its middle: nothing of them ever reaches the crosshair.

@@ -1,6 +1,7 @@
-// The HUD that tells the player about hits on a canvas of its own over the blood: the arrow at the
-// latest attacker and radiation's edge glow (HitIndicator), and the low-health heartbeat's glow, bar
-// and sound (LowHealthWarning). Both components go on the player, next to its PlayerHealth.
+// The hit marks' canvas over the blood: the arrow, radiation's glow and the low-health heartbeat.
+//
+// The arrow at the latest attacker and radiation's edge glow are HitIndicator's, the low-health
+// heartbeat's glow, bar and sound LowHealthWarning's. Both components go on the player, next to its PlayerHealth.
 #pragma once
 
 #include <memory>

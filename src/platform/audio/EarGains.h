@@ -1,5 +1,6 @@
-// Where a placed sound sits for the listener: how loud it reaches each ear by its bearing, whether it
-// is behind, and its distance.
+// EarGains: how loud and how dull a placed sound reaches each of the listener's ears.
+//
+// By its bearing, whether it is behind, and its distance.
 #pragma once
 
 #include <glm/vec3.hpp>

@@ -1,5 +1,4 @@
-// The hit marks' pictures: the glows stretched over the screen leave its middle clear, and the arrow
-// points up, as the indicator turns it.
+// The hit marks' pictures: glows with a clear middle, and an arrow that points up.
 #include <gtest/gtest.h>
 
 #include "assets/art/Picture.h"

@@ -1,5 +1,6 @@
-// The blood overlay as the player sees it: the painted rings laid out by the match's overlay, read
-// back pixel by pixel where they fall on the screen. The middle round the crosshair stays clear at
+// The blood overlay as the player sees it, read back pixel by pixel where its rings fall.
+//
+// The painted rings, laid out by the match's overlay: the middle round the crosshair stays clear at
 // every health, and a hit from one side covers that side's edge, not the other.
 #include <algorithm>
 #include <array>

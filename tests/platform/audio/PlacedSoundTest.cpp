@@ -1,5 +1,4 @@
-// Placed sounds: each ear's gain by the source's bearing and distance from the listener, and what a
-// stereo mix makes of it.
+// Placed sounds: each ear's gain by bearing and distance, and what a stereo mix makes of it.
 #include <cmath>
 #include <vector>
 
