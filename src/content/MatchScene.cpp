@@ -11,6 +11,7 @@
 #include "assets/sound/Sounds.h"
 #include "content/hud/BlackMarketHud.h"
 #include "content/hud/BloodOverlay.h"
+#include "content/hud/HitMarksHud.h"
 #include "content/hud/CanvasOrder.h"
 #include "content/MapGeometry.h"
 #include "content/OnlineServices.h"
@@ -31,6 +32,7 @@
 #include "match/FundidoTexto.h"
 #include "match/GameManager.h"
 #include "match/Score.h"
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/anim/ViewPoint.h"
 #include "platform/core/World.h"
@@ -72,6 +74,8 @@ Player makePlayer(World& world, glm::vec3 start) {
   SceneObject& camera = world.createObject(match_names::kCamera, &root);
   camera.transform().setLocalPosition({0.f, 1.6f, 0.f});
   camera.addComponent<ViewPoint>();
+  // The zombies' voices are placed for the player's ears, which turn with the view.
+  camera.addComponent<AudioListener>();
   root.addComponent<FirstPersonController>().cameraObject = &camera;
   root.addComponent<PlayerShooting>();
   return {&root, &camera};
@@ -169,6 +173,8 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
   game.scoreGame = score;
   game.playerHealth = &health;
   game.audioMixer = mixer;
+  buildHitMarksHud(world, *player.root, *player.camera, barImage,
+                   mixer ? mixer->findGroup(pause_names::kGroupFx) : nullptr);
   // The kit's touch look, touch movement and crosshair, which the settings drive.
   game.playerControl = &player.root->addComponent<TouchInput>();
   game.controllerTouch = &world.createObject("ControlTactil").addComponent<TouchController>();

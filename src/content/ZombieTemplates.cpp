@@ -140,6 +140,13 @@ EffectTemplates makeEffectTemplates(World& world) {
   ballRenderer.mesh = Mesh::box({0.4f, 0.4f, 0.4f});
   ballRenderer.sharedMaterial = Material::create("bola_fuego", "fireball", {1.f, 0.5f, 0.1f, 1.f});
   ball.addComponent<FireBall>();
+  // Each ball roars from where it flies, so a throw from behind is heard coming.
+  auto& roar = ball.addComponent<AudioSource>();
+  roar.clip = SoundBank::instance().get("bola_fuego");
+  roar.playOnAwake = true;
+  roar.spatialBlend = 1.f;
+  roar.minDistance = 2.f;
+  roar.maxDistance = 30.f;
   t.fireball = &ball;
   return t;
 }
@@ -162,7 +169,11 @@ SceneObject& makeZombieTemplate(World& world, const ZombieLook& look, const Effe
   agent.radius = 0.35f;
   agent.height = 1.8f;
   agent.stoppingDistance = 0.2f;
-  root.addComponent<AudioSource>();
+  // Heard where it stands: a zombie at a window behind the player is heard behind, before it is seen.
+  auto& voice = root.addComponent<AudioSource>();
+  voice.spatialBlend = 1.f;
+  voice.minDistance = 2.f;
+  voice.maxDistance = 30.f;
   addZombieClips(root.addComponent<Animation>(), look.monk);
 
   auto& health = root.addComponent<EnemyHealth>();

@@ -18,7 +18,11 @@ void AtackZombi::onTriggerEnter(Collider& other) {
 void AtackZombi::onTriggerExit(Collider& /*other*/) { ataqueEnRango = false; }
 
 void AtackZombi::onFrame() {
-  if (ataqueEnRango && IsActive && playerHealth) playerHealth->damange(1, HarmSource::Bite);
+  if (ataqueEnRango && IsActive && playerHealth) {
+    // Where the zombie stands, not its reach: pressed against the player, the volume's middle is
+    // already past them and would point the hit the wrong way.
+    playerHealth->damange(1, transform().root().position(), HarmSource::Bite);
+  }
 }
 
 }  // namespace asedio

@@ -20,7 +20,10 @@ void FireBall::onTriggerEnter(Collider& other) {
   // monk it leaves from.
   if (other.isTrigger()) return;
   if (lanzador && (&other.object() == lanzador.get() || other.transform().isChildOf(lanzador->transform()))) return;
-  if (other.object().compareTag("Player") && playerHealth) playerHealth->damange(daño, HarmSource::MonkFire);
+  // `direction` spans the whole way from the monk, so the throw came from one `direction` back.
+  if (other.object().compareTag("Player") && playerHealth) {
+    playerHealth->damange(daño, transform().position() - direction, HarmSource::MonkFire);
+  }
   world().destroy(object());
 }
 

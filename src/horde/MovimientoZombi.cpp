@@ -124,6 +124,9 @@ void MovimientoZombi::MovementOutsideHouse() {
       if (restante > 0.f && restante < kLlegadaIntermedio) {
         stateZombi = StateZombi::Entrada;
         rutaRealizada = false;
+        // Off for the window it growls, so a zombie coming at a window by the player is heard before
+        // it is seen. Always the second growl: a draw here would shift every later draw of the match.
+        suena(sonidoGrunido2);
       }
       break;
     }
@@ -164,7 +167,7 @@ void MovimientoZombi::onTriggerStay(Collider& other) {
   // stay; a due hit stays due while the zombie is away.
   if (atacaVentana) {
     suena(sonidoAtacando);
-    if (playerHealth) playerHealth->damange(1, HarmSource::WindowBite);
+    if (playerHealth) playerHealth->damange(1, transform().position(), HarmSource::WindowBite);
     atacaVentana = false;
   } else {
     cuentatiempo += time().deltaTime();

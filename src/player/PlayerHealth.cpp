@@ -8,16 +8,23 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
+#include "player/HitBearing.h"
 
 namespace asedio {
 
 namespace {
 // Alpha the overlay starts each fade from.
 constexpr float kOverlayAlpha = 0.5f;
-// Blood stays this far inside the reference resolution's left and bottom edges (and right edge).
-constexpr float kBloodMargin = 50.f;
 // Countdown step per frame of the death sequence.
 constexpr float kDeathStep = 0.01f;
+// Each blood image is aimed at a point past the screen's edge, on an ellipse round the middle this
+// share of the reference width across and of its height up and down: the spray lands on that edge
+// and the middle and the far side stay clear. A hit with a direction aims all three at its side,
+// each wandering up to kAimWander degrees so the three sprays are never one stain; one without
+// (and radiation) aims each anywhere round the edge.
+constexpr float kAimAcross = 0.40625f;
+constexpr float kAimUpDown = 0.97f;
+constexpr float kAimWander = 20.f;
 }  // namespace
 
 void PlayerHealth::onCreate() {
@@ -28,9 +35,14 @@ void PlayerHealth::onCreate() {
   movent = getComponent<FirstPersonController>();
   playerShooting = getComponent<PlayerShooting>();
   barraSalud = world().findFirst<BarraSalud>();
+  if (!hitIndicator) hitIndicator = getComponent<HitIndicator>();
 }
 
-void PlayerHealth::damange(int cost, HarmSource source) {
+void PlayerHealth::damange(int cost, HarmSource source) { hit(cost, std::nullopt, source); }
+
+void PlayerHealth::damange(int cost, glm::vec3 attacker, HarmSource source) { hit(cost, attacker, source); }
+
+void PlayerHealth::hit(int cost, std::optional<glm::vec3> attacker, HarmSource source) {
   if (!isLive) return;
   if (timer <= tiempoProteccion) return;
 
@@ -38,7 +50,12 @@ void PlayerHealth::damange(int cost, HarmSource source) {
   if (dañoAudio && sonidoAtacarZombi && !dañoAudio->isPlaying()) dañoAudio->PlayOneShot(sonidoAtacarZombi);
   loseHealth(cost, source);
   timer = 0.f;
-  showBlood();
+  std::optional<float> bearing;
+  if (attacker) {
+    bearing = bearingFromView(cameraPlayer ? cameraPlayer->transform() : transform(), *attacker);
+    if (hitIndicator) hitIndicator->showHitFrom(*attacker);
+  }
+  showBlood(bearing);
   playHurtOrDeath();
   sufrimosDaños = false;
 }
@@ -46,7 +63,8 @@ void PlayerHealth::damange(int cost, HarmSource source) {
 void PlayerHealth::damangeRadiactividad() {
   if (!isLive) return;
   loseHealth(1, HarmSource::Radiation);
-  showBlood();
+  if (hitIndicator) hitIndicator->showRadiation();
+  showBlood(std::nullopt);
   playHurtOrDeath();
 }
 
@@ -66,27 +84,29 @@ void PlayerHealth::loseHealth(int cost, HarmSource source) {
   if (MatchStats* stats = matchStats(world())) stats->healthLost(source, before - live);
 }
 
-void PlayerHealth::showBlood() {
+void PlayerHealth::showBlood(std::optional<float> bearing) {
   alfaActive = true;
   if (HudDaño) HudDaño->object().setActive(true);
   if (!screenCanvasDaño) return;
   const float w = screenCanvasDaño->referenceResolution.x;
   const float h = screenCanvasDaño->referenceResolution.y;
-  placeBlood(imageDaño1.get(), kBloodMargin, w / 4.f, h);
-  placeBlood(imageDaño2.get(), w / 4.f, w / 3.f, h);
-  placeBlood(imageDaño3.get(), w / 3.f, w - kBloodMargin, h);
+  // Blood scattered over the screen would hide the zombie biting; thrown at its side it shows where
+  // to turn.
+  for (Image* blood : {imageDaño1.get(), imageDaño2.get(), imageDaño3.get()}) {
+    const float aim = bearing ? *bearing + world().random().range(-kAimWander, kAimWander)
+                              : world().random().range(0.f, 360.f);
+    placeBlood(blood, aim, w, h);
+  }
 }
 
-void PlayerHealth::placeBlood(Image* blood, float minX, float maxX, float maxY) {
+void PlayerHealth::placeBlood(Image* blood, float aim, float w, float h) {
   if (!blood) return;
   RectTransform* rect = blood->rectTransform();
   if (!rect) return;
-  Random& random = world().random();
-  const float x = random.range(minX, maxX);
-  const float y = random.range(kBloodMargin, maxY);
-  rect->anchoredPosition = {x, y};
+  const glm::vec2 towards = screenDirectionOf(aim);
+  rect->anchoredPosition = {w * (0.5f + kAimAcross * towards.x), h * (0.5f + kAimUpDown * towards.y)};
   // Turns add up hit after hit; wrapping keeps the angle exact over a long match.
-  const int turn = random.range(0, 180);
+  const int turn = world().random().range(0, 180);
   rect->rotation = std::fmod(rect->rotation + static_cast<float>(turn), 360.f);
 }
 

@@ -8,7 +8,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/audio/AudioClip.h"
@@ -22,6 +24,7 @@
 #include "platform/ui/Image.h"
 #include "match/MatchStats.h"
 #include "player/BarraSalud.h"
+#include "player/HitIndicator.h"
 #include "player/PlayerShooting.h"
 
 namespace asedio {
@@ -52,11 +55,16 @@ class PlayerHealth : public Component {
   bool alfaActive = false;
   float colorAlfa = 0.5f;
   glm::vec4 color{1.f};
-  // The player's camera; no step reads it (the view does not sink while dying).
+  // The player's camera: the view a hit's direction is told from (the view does not sink while dying).
   Ref<SceneObject> cameraPlayer;
+  // Shows where a hit came from; found on the player's own object at creation when left empty.
+  Ref<HitIndicator> hitIndicator;
 
   // A hit of `cost` points from a zombie or a fireball; `source` only tells the match's figures.
   void damange(int cost, HarmSource source = HarmSource::Bite);
+  // The same hit from an attacker standing at `attacker` (world position): if it lands, the
+  // indicator points at it and the blood is thrown at that side of the screen.
+  void damange(int cost, glm::vec3 attacker, HarmSource source);
   // Full health again; does not revive a dead player.
   void llenaVida();
   // One point lost to radiation: ignores and keeps the protection time.
@@ -69,9 +77,12 @@ class PlayerHealth : public Component {
  private:
   // Lowers health by `cost`, never below 0 (0 is death), and updates the bar.
   void loseHealth(int cost, HarmSource source);
-  // Shows the overlay, restarts its fade and scatters the three blood images.
-  void showBlood();
-  void placeBlood(Image* blood, float minX, float maxX, float maxY);
+  void hit(int cost, std::optional<glm::vec3> attacker, HarmSource source);
+  // Shows the overlay, restarts its fade and places the three blood images: each at its own edge,
+  // or all at the edge towards `bearing` (degrees from the view) when the hit has a direction.
+  void showBlood(std::optional<float> bearing);
+  // Aims the image past the screen's edge `aim` degrees clockwise from straight up, and turns it.
+  void placeBlood(Image* blood, float aim, float w, float h);
   void tintBlood(float alpha);
   void playHurtOrDeath();
   void runDeathSequence();

@@ -8,6 +8,7 @@
 #include "content/GameLayers.h"
 #include "content/ZombieTemplates.h"
 #include "horde/HordeWorld.h"
+#include "player/HitIndicator.h"
 
 namespace asedio::test {
 namespace {
@@ -98,6 +99,19 @@ TEST_F(FireBallTest, TouchingThePlayerHurtsOnceAndRemovesTheBall) {
   EXPECT_FALSE(ref);
   EXPECT_EQ(w.countNamed("FireBall"), 0);
   EXPECT_EQ(w.hitsTaken(), 1);
+}
+
+TEST_F(FireBallTest, TheHitPointsBackAtTheMonkThatThrewIt) {
+  w.addPlayer({5.f, 0.f, 0.f});
+  w.player->transform().setEulerAngles({0.f, 90.f, 0.f});  // looking along +X, away from the monk
+  HitIndicator& marks = w.player->addComponent<HitIndicator>();
+  marks.view = w.camera;
+  w.playerHealth->hitIndicator = &marks;
+  shoot();
+  w.seconds(1.f);
+  ASSERT_EQ(w.hitsTaken(), 1);
+  EXPECT_TRUE(marks.showsDirection());
+  EXPECT_NEAR(marks.bearing(), 180.f, 0.5f) << "thrown from behind, not from where the ball touched";
 }
 
 TEST_F(FireBallTest, DamageIsTheBallsOwn) {

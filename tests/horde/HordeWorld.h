@@ -243,6 +243,8 @@ class HordeWorld {
     m.sonidoSaltando = clipDePrueba("saltando");
     m.sonidoAtacando = clipDePrueba("atacando");
     m.sonidoMuerte = clipDePrueba("muerte");
+    m.sonidoGrunido1 = clipDePrueba("grunido1");
+    m.sonidoGrunido2 = clipDePrueba("grunido2");
     if (auto* uv = plantilla.getComponent<animationUV>()) uv->TransformCamera = camera;
     return world.instantiate(plantilla, position, kIdentidad);
   }

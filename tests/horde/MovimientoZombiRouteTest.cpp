@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "horde/HordeWorld.h"
+#include "player/HitIndicator.h"
 
 namespace asedio::test {
 namespace {
@@ -118,6 +119,16 @@ TEST_F(ZombieRoute, WalksItsLegsThenJumpsInThroughAFreeWindowAndChases) {
   EXPECT_EQ(m.stateZombi, StateZombi::Persiguiendo);
 }
 
+TEST_F(ZombieRoute, GrowlsOnItsLastLegToTheWindowSoItIsHeardBeforeItComesIn) {
+  MovimientoZombi& m = spawn();
+  ASSERT_GT(runUntil([&] { return m.stateZombi == StateZombi::Intermedio; }), 0);
+  EXPECT_EQ(w.soundsStarted("grunido2"), 0);
+  ASSERT_GT(runUntil([&] { return m.stateZombi == StateZombi::Entrada; }), 0);
+  EXPECT_EQ(w.soundsStarted("grunido2"), 1);
+  ASSERT_GT(runUntil([&] { return m.stateZombi == StateZombi::saltando; }), 0);
+  EXPECT_EQ(w.soundsStarted("grunido2"), 1) << "once a window, not at every report";
+}
+
 // The crowd keeps walked zombies apart, so their bodies pass through each other's; in the jump, out
 // of the crowd, the body touches other zombies again. Each physics step follows the agent as the
 // step begins.
@@ -150,11 +161,17 @@ TEST_F(ZombieRoute, AZombieReachingTheWindowAlongTheWallStillJumpsInside) {
 
 TEST_F(ZombieRoute, HitsThePlayerAtABlockedWindowAtOnceThenAboutEveryFourSecondsAndJumpsWhenFree) {
   w.player->transform().setPosition({0.f, 0.f, -1.f});  // standing in the window
+  w.player->transform().setEulerAngles({0.f, -90.f, 0.f});  // looking along -X: the window is on the right
+  HitIndicator& marks = w.player->addComponent<HitIndicator>();
+  marks.view = w.camera;
+  w.playerHealth->hitIndicator = &marks;
   MovimientoZombi& m = spawn();
   const int first = runUntil([&] { return w.hitsTaken() > 0; });
   ASSERT_GT(first, 0) << "never reached the window";
   EXPECT_EQ(w.hitsTaken(), 1);
   EXPECT_EQ(w.soundsStarted("atacando"), 1);
+  EXPECT_TRUE(marks.showsDirection());
+  EXPECT_NEAR(marks.bearing(), 90.f, 15.f) << "the blow came through the window on the right";
   EXPECT_NE(m.stateZombi, StateZombi::saltando);
 
   const int second = runUntil([&] { return w.hitsTaken() > 1; });

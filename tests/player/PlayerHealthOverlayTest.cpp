@@ -1,4 +1,4 @@
-// The blood overlay: shown by a hit, scattered over the reference resolution, faded over 2.5 s.
+// The blood overlay: shown by a hit, thrown in from the edges of the reference resolution, faded over 2.5 s.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,15 +48,15 @@ TEST_F(PlayerOverlay, FadeTintsTheImagesWithTheirOwnColour) {
   }
 }
 
-// Reference resolution 1280 x 720: each image has its own strip of the screen.
-struct Strip {
-  float minX, maxX;
-};
-
-TEST_F(PlayerOverlay, BloodLandsInItsStripAndTurnsByWholeDegreesThatAddUp) {
-  const std::array<Strip, 3> strips{{{50.f, 320.f}, {320.f, 1280.f / 3.f}, {1280.f / 3.f, 1230.f}}};
+// Reference resolution 1280 x 720. Blood is thrown at the screen's edges from past them: each image
+// is aimed at a point of an ellipse round the middle, 520 across and 698.4 up and down. A hit that
+// names no attacker (and radiation) aims each image its own way, so over a few hits blood comes
+// from every side; once all three images had their own strip of the screen, and blood scattered
+// over the screen hid the zombie that was biting.
+TEST_F(PlayerOverlay, BloodIsAimedPastTheEdgesAllRoundAndTurnsByWholeDegreesThatAddUp) {
   settle();
   std::array<float, 3> turned{};
+  std::array<int, 4> quadrants{};
   float largestTurn = 0.f;
   for (int hit = 0; hit < 40; ++hit) {
     world.runSeconds(1.6f);
@@ -64,10 +64,9 @@ TEST_F(PlayerOverlay, BloodLandsInItsStripAndTurnsByWholeDegreesThatAddUp) {
     health->damange(1);
     for (std::size_t i = 0; i < 3; ++i) {
       const RectTransform& rect = *blood[i]->rectTransform();
-      EXPECT_GE(rect.anchoredPosition.x, strips[i].minX);
-      EXPECT_LE(rect.anchoredPosition.x, strips[i].maxX);
-      EXPECT_GE(rect.anchoredPosition.y, 50.f);
-      EXPECT_LE(rect.anchoredPosition.y, 720.f);
+      const glm::vec2 off = rect.anchoredPosition - glm::vec2(640.f, 360.f);
+      EXPECT_NEAR(std::hypot(off.x / 520.f, off.y / 698.4f), 1.f, 1e-3f) << "image " << i << " hit " << hit;
+      ++quadrants[(off.x < 0.f ? 0u : 1u) + (off.y < 0.f ? 0u : 2u)];
       const float turn = std::fmod(rect.rotation - turned[i] + 360.f, 360.f);
       EXPECT_EQ(turn, std::round(turn)) << "image " << i << " hit " << hit;
       EXPECT_LE(turn, 179.f);
@@ -76,6 +75,7 @@ TEST_F(PlayerOverlay, BloodLandsInItsStripAndTurnsByWholeDegreesThatAddUp) {
     }
   }
   EXPECT_GT(largestTurn, 90.f) << "turns are drawn, not fixed";
+  for (int q : quadrants) EXPECT_GT(q, 10) << "aims are drawn all round";
 }
 
 }  // namespace

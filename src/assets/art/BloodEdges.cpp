@@ -2,8 +2,9 @@
 // each a different spray, so that turned and laid over each other they never repeat the same stain.
 //
 // A ring is painted for a circle of kPictureRadius canvas units (the blood overlay draws it at that
-// size round the middle of the view): clear out to kClearRadius, so the player keeps sight of what
-// hits them, thickening into splatter by the screen's sides and solid in its corners. Radial streaks
+// size round the middle of the view, slid up to 260 across or 349 up or down away from a hit):
+// clear out to kClearRadius, so the player keeps sight of what hits them even with the ring slid
+// as far as it goes, thickening into splatter by the screen's sides and solid in its corners. Radial streaks
 // and loose drops make it a spray thrown in from the edges rather than a red fog.
 #include <algorithm>
 #include <cmath>
@@ -21,10 +22,12 @@ namespace asedio {
 namespace {
 
 constexpr int kEdgeSize = 512;
-// Canvas units, as the overlay lays the picture out; the screen's middle to its corner is 734.
-constexpr float kPictureRadius = 850.f;
-constexpr float kClearRadius = 330.f;
-constexpr float kSolidRadius = 760.f;
+// Canvas units, as the overlay lays the picture out. The corners of the middle 40% by 40% round the
+// crosshair stay within 600 of a ring's centre however it is slid, inside the clear circle; the
+// screen's far corner is never more than 1060 from it, inside the picture.
+constexpr float kPictureRadius = 1100.f;
+constexpr float kClearRadius = 610.f;
+constexpr float kSolidRadius = 900.f;
 
 float smooth(float lo, float hi, float v) {
   const float t = std::clamp((v - lo) / (hi - lo), 0.f, 1.f);

@@ -36,7 +36,7 @@ struct Registry {
 
   Registry() {
     for (auto list : {mapTexturePainters, zombieSheetPainters, weaponFramePainters, iconPainters, prizePainters,
-                      effectPainters, healthBarPainters, bloodEdgePainters, zoneSignPainters}) {
+                      effectPainters, healthBarPainters, bloodEdgePainters, hitMarkPainters, zoneSignPainters}) {
       for (NamedPainter& p : list()) {
         assert(!byName.count(p.name) && "two painters claim the same texture name");
         auto entry = std::make_unique<Entry>();

@@ -30,6 +30,9 @@ std::vector<NamedPainter> effectPainters();
 std::vector<NamedPainter> healthBarPainters();
 // "sangre_borde_<1-3>": the hurt player's blood, rings of splatter round a clear middle.
 std::vector<NamedPainter> bloodEdgePainters();
+// "marca_golpe" (the arrow at an attacker), "brillo_radiacion" and "vineta_salud" (glows round the
+// screen's edges with a clear middle).
+std::vector<NamedPainter> hitMarkPainters();
 // "cartel_<zone>": the signs over the shops' zones in the map.
 std::vector<NamedPainter> zoneSignPainters();
 

@@ -1,6 +1,6 @@
 // Synthesising the game's sounds: zombie voices, the player's, the shop's and menus' blips, the Colt's
-// report, reloading and dry-fire clicks, the empty-magazine cue, the special-wave horn, breathing and
-// the music loop.
+// report, reloading and dry-fire clicks, the empty-magazine cue, the special-wave horn, breathing,
+// the low-health heartbeat, and the music loop.
 #include "assets/sound/Sounds.h"
 
 #include <cassert>
@@ -231,6 +231,14 @@ ClipRef respiracion() {
   return finished(t, "respiracion", 0.5f);
 }
 
+ClipRef latido() {
+  // A heart at low health: the double knock, low and dull, then rest; loops from end to start.
+  Track t(0.85f);
+  addThud(t, 0.f, 55.f, 1.f, 141u);
+  addThud(t, 0.2f, 48.f, 0.7f, 142u);
+  return finished(t, "latido", 0.7f);
+}
+
 }  // namespace
 
 const SoundBank& SoundBank::instance() {
@@ -262,6 +270,7 @@ SoundBank::SoundBank() {
   add(bolaFuego());
   add(alerta());
   add(respiracion());
+  add(latido());
   add(composeMusicLoop());
 }
 

@@ -1,12 +1,14 @@
 // The blood the hurt player sees: three painted rings of splatter round a clear middle, on the
 // damage canvas, for PlayerHealth's imageDaño1..3.
 //
-// PlayerHealth scatters each image over a band of the screen at every hit (the left quarter, the
-// next twelfth, the rest; 50 units in from the edges, anywhere in height) and turns it by a random
-// angle, and fades all three together. A ring turned about its centre looks like another spray of
-// the same blood, so each image turns about its centre; and each hangs under a parent that shrinks
-// its scatter to a small wobble round the middle of the view, while the image itself is sized up to
-// match. So every hit throws blood in from the edges and corners and the middle stays clear.
+// PlayerHealth places each image at every hit, turns it by a random angle, and fades all three
+// together: a hit from a known side aims all three past that edge of the screen, one without (or
+// radiation) scatters them over bands of the screen. A position is where the blood is thrown: each
+// image hangs under a parent that turns it half round and shrinks the move, so the ring slides a
+// little away from the position and its near side thickens there while the far side thins. A ring
+// turned about its centre looks like another spray of the same blood, so each image turns about its
+// centre, sized up to undo its parent's shrinking. Every hit throws blood in from the edges and the
+// middle stays clear.
 #pragma once
 
 #include <array>

@@ -8,7 +8,8 @@ namespace asedio::canvas_order {
 // then the mask and the radiation over it, then blood over those.
 inline constexpr int kWeapon = -30;        // the weapon in hand, drawn as part of the view
 inline constexpr int kOverlays = -20;      // the radiation overlay and the gas mask worn
-inline constexpr int kEffects = -10;       // blood and hit-direction effects, under the HUD
+inline constexpr int kEffects = -10;       // blood at the screen's edges, under the HUD
+inline constexpr int kHitMarks = -9;       // where a hit came from, the low-health glow: over the blood
 inline constexpr int kTouchControls = -2;  // sticks and touch buttons: every HUD panel covers them
 inline constexpr int kPauseButton = -1;    // the pause control, under the HUD's panels
 // Money, wave, health, ammunition, key caps, the mask button, the radiation icon: readable over

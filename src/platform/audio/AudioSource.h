@@ -35,6 +35,14 @@ class AudioSource : public Component {
   bool mute = false;
   // Where the sound goes; empty goes straight to the output.
   std::shared_ptr<AudioMixerGroup> outputAudioMixerGroup;
+  // 0 plays the same in both ears wherever the object stands; 1 places the sound where the object
+  // is for the world's AudioListener: panned by its bearing, quieter behind and with distance.
+  // [Limit: 0-1; clamped]
+  float spatialBlend = 0.f;
+  // Placed sounds are at full loudness within this many metres and fall as minDistance / distance
+  // beyond, down to what they are at maxDistance. [Limit: > 0, maxDistance >= minDistance]
+  float minDistance = 1.5f;
+  float maxDistance = 40.f;
 
   // Starts `clip` from the beginning (or from setPlaybackTime's position), replacing the main clip
   // if it was playing; one-shots go on. On a paused source, resumes instead. Refused with a warning

@@ -21,6 +21,25 @@ float clampNonNegative(float v) { return std::isfinite(v) ? std::max(v, 0.f) : 0
 
 AudioSystem::AudioSystem(World& world) : world_(world) {}
 
+void AudioSystem::setListener(AudioListener* listener) {
+  std::lock_guard lock(mutex_);
+  listener_ = listener;
+}
+
+void AudioSystem::clearListener(AudioListener* listener) {
+  std::lock_guard lock(mutex_);
+  if (listener_.get() == listener) listener_.reset();
+}
+
+EarGains AudioSystem::earsFor(const AudioSource* source) const {
+  const AudioListener* listener = listener_.get();
+  if (!source || !listener || source->spatialBlend <= 0.f) return {};
+  const Transform& ears = listener->transform();
+  const ListenerPose pose{ears.position(), ears.forward(), ears.right()};
+  const SoundPlacement placement{source->spatialBlend, source->minDistance, source->maxDistance};
+  return earGains(placement, source->transform().position(), pose);
+}
+
 double AudioSystem::now() const { return world_.time().realtimeAsDouble(); }
 
 AudioSystem::Voice* AudioSystem::findLocked(VoiceId id) {
@@ -89,6 +108,7 @@ VoiceId AudioSystem::start(VoiceStart start) {
   voice.info.oneShot = start.oneShot;
   voice.info.group = std::move(start.group);
   voice.info.source = start.source;
+  voice.info.ears = earsFor(start.source.get());
   voice.basePosition = std::clamp(static_cast<double>(clampNonNegative(start.startPosition)), 0.0,
                                   static_cast<double>(start.clip->length));
   voice.baseRealTime = t;
@@ -245,6 +265,7 @@ void AudioSystem::syncWithSource(Voice& voice, double now) {
   voice.info.volume = clampVolume(source->volume) * voice.volumeScale;
   voice.info.mute = source->mute;
   voice.info.group = source->outputAudioMixerGroup;
+  voice.info.ears = earsFor(source);
   const float pitch = clampNonNegative(source->pitch);
   if (pitch != voice.info.pitch) {
     rebase(voice, now);
@@ -290,7 +311,7 @@ void AudioSystem::mix(float* out, int frames, int sampleRate, int channels) {
     const double step = static_cast<double>(clip.sampleRate) / sampleRate * v.info.pitch;
     // A voice the timeline has ended plays out its last frames but never wraps again.
     const bool loop = v.info.loop && !v.ended;
-    if (!mixClipInto(clip, v.mixCursor, step, loop, gain, out, frames, channels)) v.mixDone = true;
+    if (!mixClipInto(clip, v.mixCursor, step, loop, gain, v.info.ears, v.dulling, out, frames, channels)) v.mixDone = true;
   }
   for (std::size_t i = 0; i < count; ++i) out[i] = std::clamp(out[i], -1.f, 1.f);
 }

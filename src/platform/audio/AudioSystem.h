@@ -15,6 +15,9 @@
 //
 // Once per frame (endOfFrame) each voice picks up its source's current volume, mute, pitch, output
 // group and (for the source's main voice) loop flag, and voices that have played out are retired.
+// A voice whose source is placed (spatialBlend above 0) also gets its ears then, and when it starts:
+// the gains into the left and right channel from where the source stands for the listener
+// (EarGains); a mono or stereo output mixes them, so a zombie on the left is heard on the left.
 //
 // Threads: the game thread drives everything except mix(), which may run on the device's thread;
 // one lock guards the voices.
@@ -29,7 +32,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioVoice.h"
+#include "platform/audio/ClipMixing.h"
+#include "platform/core/Ref.h"
 #include "platform/core/WorldSystem.h"
 
 namespace asedio {
@@ -80,10 +86,16 @@ class AudioSystem : public WorldSystem {
   void setTimelineCapacity(std::size_t records);
 
   // Mixes every sounding voice into `out` (overwritten; interleaved, `channels` per frame), at
-  // source volume × group gain, clamped to [-1, 1]. A mono clip feeds every output channel; a clip
+  // source volume × group gain (× the voice's ears on a stereo output), clamped to [-1, 1]. A mono clip feeds every output channel; a clip
   // with several channels feeds output channel c from its channel c mod its channel count, or their
   // average into a mono output. [Limit: frames >= 0, sampleRate > 0, channels >= 1]
   void mix(float* out, int frames, int sampleRate, int channels);
+
+  // The ears placed sounds are heard with; the latest enabled listener wins, and clearing the
+  // one held leaves sounds unplaced until another registers.
+  void setListener(AudioListener* listener);
+  void clearListener(AudioListener* listener);
+  bool hasListener() const { return static_cast<bool>(listener_); }
 
   void endOfFrame() override;
 
@@ -99,7 +111,11 @@ class AudioSystem : public WorldSystem {
     bool ended = false;
     bool mixDone = false;
     double endRealTime = 0.0;
+    DullingState dulling;
   };
+
+  // Where the voice's source stands for the listener now; unplaced without a source or a listener.
+  EarGains earsFor(const AudioSource* source) const;
 
   double now() const;
   Voice* findLocked(VoiceId id);
@@ -113,6 +129,7 @@ class AudioSystem : public WorldSystem {
   void removeLocked(VoiceId id);
 
   World& world_;
+  Ref<AudioListener> listener_;
   mutable std::mutex mutex_;
   std::vector<Voice> voices_;
   VoiceId nextId_ = 1;

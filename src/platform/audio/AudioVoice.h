@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioMixerGroup.h"
+#include "platform/audio/EarGains.h"
 #include "platform/core/Ref.h"
 
 namespace asedio {
@@ -53,6 +54,8 @@ struct VoiceInfo {
   Ref<AudioSource> source;
   // Seconds into the clip (wrapped for a looping voice).
   double position = 0.0;
+  // What the source's placement gives each ear, as of the latest frame (1 and 1 when not placed).
+  EarGains ears;
 };
 
 enum class VoiceEnd { StillSounding, Finished, Stopped };

@@ -2,6 +2,7 @@
 #include "platform/audio/ClipMixing.h"
 
 #include <cassert>
+#include <algorithm>
 #include <cmath>
 
 namespace asedio {
@@ -25,11 +26,29 @@ float sampleAt(const AudioClip& clip, double at, int ch, bool loop) {
 
 bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, float* out,
                  int frames, int channels) {
+  DullingState none;
+  return mixClipInto(clip, cursor, step, loop, gain, EarGains{}, none, out, frames, channels);
+}
+
+bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, float gain, EarGains ears,
+                 DullingState& dulling, float* out, int frames, int channels) {
   assert(step >= 0.0 && "a voice cannot play backwards");
   assert(channels >= 1 && "output needs at least one channel");
   const int clipFrames = clip.frames();
   if (clipFrames == 0) return loop;
   const double end = static_cast<double>(clipFrames);
+  // Only a stereo output has ears to tell apart; otherwise every channel hears both.
+  const float both = 0.5f * (ears.left + ears.right);
+  const float channelGain[2] = {channels == 2 ? ears.left : both, channels == 2 ? ears.right : both};
+  // Each output sample moves this share of the way to the new one: 1 passes the sound as it is.
+  const float follow = 1.f - 0.9f * std::clamp(ears.dull, 0.f, 1.f);
+  // Outputs of more than two channels have no ears, and so nothing to dull.
+  const bool dulled = follow < 1.f && channels <= 2;
+  auto add = [&](float* to, int c, float v) {
+    float& last = dulling.last[c == 0 ? 0 : 1];
+    last = dulled ? last + follow * (v - last) : v;
+    *to += last;
+  };
   for (int f = 0; f < frames; ++f) {
     if (cursor >= end) {
       if (!loop) return false;
@@ -40,9 +59,11 @@ bool mixClipInto(const AudioClip& clip, double& cursor, double step, bool loop, 
       if (channels == 1 && clip.channels > 1) {
         float sum = 0.f;
         for (int ch = 0; ch < clip.channels; ++ch) sum += sampleAt(clip, cursor, ch, loop);
-        frame[0] += gain * sum / static_cast<float>(clip.channels);
+        add(frame, 0, gain * both * sum / static_cast<float>(clip.channels));
       } else {
-        for (int c = 0; c < channels; ++c) frame[c] += gain * sampleAt(clip, cursor, c % clip.channels, loop);
+        for (int c = 0; c < channels; ++c) {
+          add(frame + c, c, gain * channelGain[c == 0 ? 0 : 1] * sampleAt(clip, cursor, c % clip.channels, loop));
+        }
       }
     }
     cursor += step;

@@ -59,7 +59,7 @@ TEST(Sounds, EveryClipTheGameAsksForIsAnAudibleShortSound) {
                         Case{"sin_balas", 0.05f, 0.3f}, Case{"sin_municion", 0.15f, 0.6f},
                         Case{"boton", 0.03f, 0.3f}, Case{"compra", 0.2f, 1.f},
                         Case{"no_dinero", 0.2f, 1.f}, Case{"bola_fuego", 0.3f, 1.5f}, Case{"alerta", 0.2f, 1.f},
-                        Case{"respiracion", 1.f, 5.f}}) {
+                        Case{"respiracion", 1.f, 5.f}, Case{"latido", 0.5f, 1.5f}}) {
     expectASound(SoundBank::instance().get(c.name), c.name, c.min, c.max);
   }
 }
