@@ -10,6 +10,7 @@
 #include "content/MatchScene.h"
 #include "content/WeaponCatalogue.h"
 #include "content/hud/ControlScheme.h"
+#include "content/hud/HitMarksHud.h"
 #include "content/hud/RadiationHud.h"
 #include "content/hud/WaveHud.h"
 #include "match/GameManager.h"
@@ -83,7 +84,7 @@ TEST(MatchHudOrder, TheResultsAndGameOverDrawOverTheWeaponPicture) {
 }
 
 // The radioactive waves are where the mask is worn: money, wave, health, ammunition and the key caps
-// must read over it, over the radiation and over the blood of a radiation damage.
+// must read over it, over the radiation, over the blood of a radiation damage and its glow.
 TEST(MatchHudOrder, WhatThePlayerReadsDrawsOverTheMaskTheRadiationAndTheBlood) {
   MatchHudOrderScene scene(/*touch=*/false);
   GameManager& hub = scene.hub();
@@ -93,7 +94,8 @@ TEST(MatchHudOrder, WhatThePlayerReadsDrawsOverTheMaskTheRadiationAndTheBlood) {
   hub.iconCambioArmar->setActive(true);  // its key cap shows while there is a weapon to switch to
   scene.draw();
 
-  const char* const overlays[] = {radiation_names::kOverlay, radiation_names::kMascara, match_names::kHudDano};
+  const char* const overlays[] = {radiation_names::kOverlay, radiation_names::kMascara, match_names::kHudDano,
+                                  hit_mark_names::kRadiation};
   long overlaysEnd = -1;
   for (const char* overlay : overlays) {
     ASSERT_GE(scene.last(overlay), 0) << overlay << " is not drawn";
