@@ -2,6 +2,7 @@
 // has played a scripted match under Xvfb (ASEDIO_WINDOW_SHOTS names its data folder). Without that
 // variable there is nothing to look at, and the suite skips.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -14,6 +15,7 @@
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb_image.h>
 
+#include "content/MatchScene.h"
 #include "content/MenuScene.h"
 #include "content/hud/ShopHud.h"
 #include "e2e/MatchWorld.h"
@@ -172,6 +174,97 @@ TEST_F(WindowDeathRunTest, TheMainMenuIsOnScreenAfterTheResults) {
   int light = countPixels(menu_, boxOfObject(menu_names::kBotonJugar),
                           [](const unsigned char* p) { return p[0] > 170 && p[1] > 170 && p[2] > 170; });
   EXPECT_GT(light, 15) << "the JUGAR button's caption";
+}
+
+// The run of what the player is told (ASEDIO_WINDOW_HINTS names its data folder): the map choice
+// with its way back, Escape back to the start panel, the shop and Escape closing it, the first bite
+// that lands and the end of the match, one picture each.
+class WindowHintsRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* dir = std::getenv("ASEDIO_WINDOW_HINTS");
+    if (!dir) GTEST_SKIP() << "no window run to check (set by the window.xvfb_screenshots ctest case)";
+    const std::filesystem::path shots = std::filesystem::path(dir) / "screenshots";
+    mapChoice_ = load(shots / "Screen.png");
+    startPanel_ = load(shots / "Screen1.png");
+    ASSERT_FALSE(mapChoice_.rgba.empty()) << "the map choice's picture";
+    ASSERT_FALSE(startPanel_.rgba.empty()) << "the start panel's picture, after Escape on the map choice";
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(shots))
+      if (entry.path().filename().string().rfind("asedio-", 0) == 0) files.push_back(entry.path());
+    std::sort(files.begin(), files.end());  // numbered by frame
+    ASSERT_EQ(files.size(), 4u) << "the shop, the match after Escape, the first bite and the game over";
+    for (const auto& file : files) {
+      match_.push_back(load(file));
+      ASSERT_FALSE(match_.back().rgba.empty()) << file;
+    }
+    menuWorld_.registerScene(kSceneMenu, "Menu", [](World& w) { buildMenuScene(w); });
+    menuWorld_.loadSceneNow(kSceneMenu);
+    menuWorld_.system<UiSystem>().setScreenSize(1280.f, 720.f);
+    menuWorld_.step();
+    matchWorld_.world.system<UiSystem>().setScreenSize(1280.f, 720.f);
+  }
+
+  static Box boxIn(World& world, const char* name) {
+    SceneObject* o = world.findObject(name, true);
+    EXPECT_NE(o, nullptr) << name;
+    if (!o) return {};
+    auto* rect = o->getComponent<RectTransform>();
+    const Rect r = rect->worldRect();
+    const float s = rect->scaleFactor();
+    return boxOf({r.x * s, r.y * s, r.width * s, r.height * s}, 720);
+  }
+
+  static bool light(const unsigned char* p) { return p[0] > 170 && p[1] > 170 && p[2] > 170; }
+  static bool bloodRed(const unsigned char* p) { return p[0] > 150 && p[1] < 70 && p[2] < 70; }
+
+  Shot mapChoice_, startPanel_;
+  std::vector<Shot> match_;  // the shop, the match after Escape, the first bite, the game over
+  World menuWorld_;
+  test::MatchWorld matchWorld_{1, kScenePueblo};
+};
+
+TEST_F(WindowHintsRunTest, TheMapChoiceHasAWayBackAndEscapeTakesIt) {
+  EXPECT_GT(countPixels(mapChoice_, boxIn(menuWorld_, menu_names::kBotonVolverEscenas), light), 15)
+      << "VOLVER's caption on the map choice";
+  EXPECT_GT(countPixels(startPanel_, boxIn(menuWorld_, menu_names::kBotonJugar), light), 15)
+      << "Escape on the map choice leads to the start panel and its JUGAR";
+}
+
+TEST_F(WindowHintsRunTest, TheShopHidesTheHudAndEscapeClosesItIntoTheMatch) {
+  // The full health bar's green segments, bottom left, where the shop has only its dark backdrop.
+  const Box bar = boxIn(matchWorld_.world, "BarraSalud");
+  const auto green = [](const unsigned char* p) { return p[1] > 150 && p[0] < 140 && p[2] < 140; };
+  EXPECT_LT(countPixels(match_[0], bar, green), 5) << "the opaque shop hides the health bar";
+  EXPECT_GT(countPixels(match_[1], bar, green), 50) << "after Escape the match runs, its HUD uncovered";
+}
+
+TEST_F(WindowHintsRunTest, ABiteBloodiesTheEdgesAndLeavesTheMiddleClear) {
+  const Shot& hit = match_[2];
+  int middle = 0, edges = 0;
+  for (int y = 0; y < hit.height; ++y)
+    for (int x = 0; x < hit.width; ++x) {
+      if (!bloodRed(hit.at(x, y))) continue;
+      const float dx = static_cast<float>(x - 640), dy = static_cast<float>(y - 360);
+      if (std::hypot(dx, dy) < 150.f) ++middle;
+      if (x < 200 || x >= 1080 || y < 100 || y >= 620) ++edges;
+    }
+  EXPECT_EQ(middle, 0) << "nothing red round the crosshair";
+  EXPECT_GT(edges, 500) << "blood at the screen's edges";
+}
+
+TEST_F(WindowHintsRunTest, TheGameOverTextStandsInTheMiddle) {
+  const Shot& end = match_[3];
+  const Box text = boxIn(matchWorld_.world, match_names::kGameOver);
+  int left = end.width, right = -1;
+  for (int y = std::max(text.y0, 0); y < std::min(text.y1, end.height); ++y)
+    for (int x = 0; x < end.width; ++x)
+      if (bloodRed(end.at(x, y))) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  ASSERT_GT(right, left) << "FIN DE LA PARTIDA is on screen";
+  EXPECT_NEAR((left + right) / 2.0, 640.0, 8.0) << "from x " << left << " to " << right;
 }
 
 }  // namespace

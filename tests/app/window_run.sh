@@ -1,6 +1,6 @@
 #!/bin/sh
 # Plays a scripted minute (consent, menu, then Pueblo) in a real window under Xvfb (Mesa's software GL), then a
-# match to its end and back to the menu, then two runs that end with the pause menu open, then checks
+# match to its end and back to the menu, then a run of what the player is told, then two runs that end with the pause menu open, then checks
 # the screenshots and the settings they left. Arguments: the asedio program, the test program, a scratch folder.
 set -e
 asedio=$1
@@ -22,6 +22,11 @@ LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1280x720
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 750 xvfb-run -a -s "-screen 0 1280x720x24" \
   "$asedio" --windowed --map Pueblo --data-dir "$dir/death" --input-script "$here/window_death.input"
+# Then what the player is told: the map choice and its way back, Escape closing the shop, the first
+# bite and the end of the match (waits bounded as the death run's are).
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy timeout 750 xvfb-run -a -s "-screen 0 1280x720x24" \
+  "$asedio" --windowed --data-dir "$dir/hints" --input-script "$here/window_hints.input"
 # Then the run ends with the pause menu open and two settings changed in it: the window closed, then
 # SIGTERM. Both must save what the menu holds.
 leave() {
@@ -47,4 +52,5 @@ done
 kill -TERM "$(cat "$dir/leave/stopped/pid")"
 wait "$waiting"
 ASEDIO_WINDOW_SHOTS="$dir/data" ASEDIO_WINDOW_DEATH="$dir/death" ASEDIO_WINDOW_LEAVE="$dir/leave" \
-  "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*:*WindowLeaveRunTest.*'
+ASEDIO_WINDOW_HINTS="$dir/hints" \
+  "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*:WindowHintsRunTest.*:*WindowLeaveRunTest.*'

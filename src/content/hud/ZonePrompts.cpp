@@ -66,6 +66,7 @@ void AccessPrompt::onStart() {
   control_ = world().findObject(control, true);
   zona_ = zona.empty() ? nullptr : world().findObject(zona, true);
   if (ViewPoint* vista = world().findFirst<ViewPoint>(true)) ojo_ = &vista->object();
+  salud_ = world().findFirst<PlayerHealth>(true);
   if (control_ && !soloCerca) {
     // Still shown and pressed as the zone says; only no longer seen or pointed at.
     control_->transform().setLocalScale({0.f, 0.f, 1.f});
@@ -104,6 +105,8 @@ bool AccessPrompt::miraDeCerca() {
 }
 
 AccessPrompt::Estado AccessPrompt::estadoActual() {
+  // The game-over text takes the middle of the screen; a dead player has no shop to walk to.
+  if (salud_ && !salud_->IsLive()) return Estado::Oculto;
   if (control_ && control_->activeInHierarchy()) {
     // By touch the control in the zone speaks for itself.
     if (soloCerca) return Estado::Oculto;

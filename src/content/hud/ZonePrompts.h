@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerHealth.h"
 
 namespace asedio {
 
@@ -63,6 +64,7 @@ class AccessPrompt : public Component {
   Ref<SceneObject> control_;
   Ref<SceneObject> zona_;
   Ref<SceneObject> ojo_;
+  Ref<PlayerHealth> salud_;
   // The black market's coffin on its control, and the picture of it shut; empty for the shop.
   Ref<Image> icono_;
   std::shared_ptr<const Sprite> iconoCerrado_;

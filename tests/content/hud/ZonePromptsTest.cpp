@@ -16,6 +16,7 @@
 #include "content/hud/ZonePrompts.h"
 #include "platform/kit/FirstPersonController.h"
 #include "platform/ui/Text.h"
+#include "player/PlayerHealth.h"
 
 namespace asedio::test {
 namespace {
@@ -88,6 +89,20 @@ TEST(ZonePrompts, WalkingUpToTheBlackMarketSaysWhereToStep) {
                 ->text,
             "MERCADO NEGRO: PISA EL CÍRCULO MORADO");
   EXPECT_FALSE(m.shown(black_market_names::kAcceso));
+}
+
+// The game-over text takes the middle of the screen: a player who falls in the zone is told nothing
+// more about the shop.
+TEST(ZonePrompts, ADeadPlayerIsShownNoPrompt) {
+  SchemeMatch m(false);
+  const glm::vec3 zone = m.part(shop_names::kZona).transform().position();
+  m.standAt({zone.x, 0.1f, zone.z});
+  m.world.runFrames(3);
+  ASSERT_TRUE(m.shown(zone_prompt_names::kTienda));
+  for (int i = 0; i < 10; ++i) m.part("Player").getComponent<PlayerHealth>()->damangeRadiactividad();
+  m.world.runFrames(2);
+  ASSERT_FALSE(m.part("Player").getComponent<PlayerHealth>()->IsLive());
+  EXPECT_FALSE(m.shown(zone_prompt_names::kTienda));
 }
 
 }  // namespace
