@@ -54,6 +54,17 @@ Box boxOf(const Rect& r, int height) {
           height - static_cast<int>(r.y)};
 }
 
+// Where a named UI object of `world` lands in a 1280x720 picture.
+Box boxIn(World& world, const char* name) {
+  SceneObject* o = world.findObject(name, true);
+  EXPECT_NE(o, nullptr) << name;
+  if (!o) return {};
+  auto* rect = o->getComponent<RectTransform>();
+  const Rect r = rect->worldRect();
+  const float s = rect->scaleFactor();
+  return boxOf({r.x * s, r.y * s, r.width * s, r.height * s}, 720);
+}
+
 template <class Test>
 int countPixels(const Shot& shot, Box b, Test test) {
   int count = 0;
@@ -152,15 +163,7 @@ class WindowDeathRunTest : public ::testing::Test {
     menuWorld_.step();
   }
 
-  Box boxOfObject(const char* name) {
-    SceneObject* o = menuWorld_.findObject(name, true);
-    EXPECT_NE(o, nullptr) << name;
-    if (!o) return {};
-    auto* rect = o->getComponent<RectTransform>();
-    const Rect r = rect->worldRect();
-    const float s = rect->scaleFactor();
-    return boxOf({r.x * s, r.y * s, r.width * s, r.height * s}, 720);
-  }
+  Box boxOfObject(const char* name) { return boxIn(menuWorld_, name); }
 
   Shot menu_;
   World menuWorld_;
@@ -203,16 +206,6 @@ class WindowHintsRunTest : public ::testing::Test {
     menuWorld_.system<UiSystem>().setScreenSize(1280.f, 720.f);
     menuWorld_.step();
     matchWorld_.world.system<UiSystem>().setScreenSize(1280.f, 720.f);
-  }
-
-  static Box boxIn(World& world, const char* name) {
-    SceneObject* o = world.findObject(name, true);
-    EXPECT_NE(o, nullptr) << name;
-    if (!o) return {};
-    auto* rect = o->getComponent<RectTransform>();
-    const Rect r = rect->worldRect();
-    const float s = rect->scaleFactor();
-    return boxOf({r.x * s, r.y * s, r.width * s, r.height * s}, 720);
   }
 
   static bool light(const unsigned char* p) { return p[0] > 170 && p[1] > 170 && p[2] > 170; }
