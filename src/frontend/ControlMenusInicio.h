@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/SettingsTable.h"
 #include "match/DifficultyLevel.h"
 
 #include "platform/core/Component.h"
@@ -86,6 +87,9 @@ class ControlMenusInicio : public Component {
   // The older dual-control toggle: stores layout -2 and shows textDual by the flipped flag.
   void ChangeControl();
 
+  // Any setting through the table: it takes effect on the settings' mixer and is recorded at once,
+  // and reaches the store when the panel closes. The panel's sliders and toggles call it.
+  void cambiaAjuste(Setting id, SettingValue value);
   // The settings controls' handlers.
   void ChangeVolumeSound(float volume);
   void ChangeVolumeMusic(float volume);
