@@ -80,11 +80,7 @@ void ControlMenusInicio::ActivaSettings() {
     if (s->GetInicialize()) s->InicializeValues();
     // Each set notifies its handler as a player's change would, which is how the stored volumes
     // reach the mixer.
-    if (sliderMusic) sliderMusic->setValue(s->GetVolumenMusic());
-    if (sliderSound) sliderSound->setValue(s->GetVolumenSound());
-    if (sliderSensivility) sliderSensivility->setValue(s->GetSensivility());
-    if (invertAxis) invertAxis->setIsOn(s->GetInvertAxis());
-    if (autoApuntado) autoApuntado->setIsOn(s->GetAutoApuntado());
+    showSettings(controlesAjustes, *s);
     showMuteSprite();
     indexControl = s->GetTypeControl();
   }

@@ -57,6 +57,8 @@ class ControlMenusInicio : public Component {
   Ref<Text> textStaticJoystick;   // layout 1
   Ref<Text> textDynamicJoystick;  // layout 2 (and any number outside 0..2)
   Ref<SettingGame> managerSetting;
+  // Every slider and toggle of the settings panel by its setting; opening the panel shows them.
+  SettingControls controlesAjustes;
   // The map panel's difficulty buttons, FÁCIL, NORMAL, DIFÍCIL: the chosen one is lit.
   std::array<Ref<Image>, 3> botonesDificultad;
   glm::vec4 colorDificultad{0.28f, 0.28f, 0.34f, 1.f};          // the others

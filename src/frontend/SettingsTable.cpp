@@ -10,6 +10,8 @@
 #include "platform/kit/Crosshair.h"
 #include "platform/kit/TouchController.h"
 #include "platform/kit/TouchInput.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 namespace asedio {
 
@@ -122,6 +124,15 @@ bool changeSetting(SettingGame* settings, Setting id, SettingValue value, const 
   settings->record(id, value);
   settings->SetActiveUpdate(true);
   return true;
+}
+
+void showSettings(const SettingControls& controls, const SettingGame& settings) {
+  for (const auto& [id, slider] : controls.sliders) {
+    if (slider) slider->setValue(static_cast<float>(settings.value(id)));
+  }
+  for (const auto& [id, toggle] : controls.toggles) {
+    if (toggle) toggle->setIsOn(on(settings.value(id)));
+  }
 }
 
 SettingValue decodeStored(const SettingRow& row, SettingValue stored) {

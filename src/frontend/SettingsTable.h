@@ -16,12 +16,18 @@
 #pragma once
 
 #include <span>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Ref.h"
 
 namespace asedio {
 
 class AudioMixer;
 class Crosshair;
 class SettingGame;
+class Slider;
+class Toggle;
 class TouchController;
 class TouchInput;
 
@@ -102,6 +108,12 @@ struct SettingTargets {
   TouchController* touchLayout = nullptr;
 };
 
+// The sliders and toggles of a panel, by setting, as its owner holds them.
+struct SettingControls {
+  std::vector<std::pair<Setting, Ref<Slider>>> sliders;
+  std::vector<std::pair<Setting, Ref<Toggle>>> toggles;
+};
+
 // Every setting, in the order loading reads and saving writes the keys.
 std::span<const SettingRow> settingsTable();
 const SettingRow& settingRow(Setting id);
@@ -109,6 +121,11 @@ const SettingRow& settingRow(Setting id);
 // Applies `value` to whichever of `where` the setting takes effect on, then, when there are settings,
 // records it in them (their single instance) and marks them changed. Returns whether it was recorded.
 bool changeSetting(SettingGame* settings, Setting id, SettingValue value, const SettingTargets& where);
+
+// Puts every setting's recorded value on its slider or toggle. Each set notifies the control's
+// handler as a player's change would, which is how stored volumes reach the mixer; a control that
+// already shows the value notifies nobody.
+void showSettings(const SettingControls& controls, const SettingGame& settings);
 
 // The table's encodings, for loading and saving: a stored number to the setting's value and back.
 SettingValue decodeStored(const SettingRow& row, SettingValue stored);

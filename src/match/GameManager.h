@@ -105,6 +105,8 @@ class GameManager : public Component {
   Ref<Slider> sliderSound;
   Ref<Slider> sliderMusic;
   Ref<Slider> sliderSensivility;
+  // Every slider and toggle of the pause menu by its setting (the named ones above among them).
+  SettingControls controlesAjustes;
   bool muteSound = false;
   bool actualizaRegistroSetting = false;
   int _scorePlayer = 0;

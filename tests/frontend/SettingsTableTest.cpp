@@ -263,5 +263,53 @@ TEST(SettingsTable, TheRowsBuiltAreTheTablesRows) {
   check(match.open());
 }
 
+// What a slider or toggle row should show: a value no setting holds on a fresh store.
+SettingValue settingsTableOtherValue(const SettingRow& row) {
+  if (row.control == SettingControl::Slider) return (row.min + row.max) / 2.;
+  return SettingGame::instanceSetting->value(row.id) == 0. ? 1. : 0.;
+}
+
+void settingsTableExpectShown(SettingsTablePanel& p, const std::vector<std::pair<Setting, SettingValue>>& recorded) {
+  SCOPED_TRACE(p.what);
+  for (const auto& [id, value] : recorded) {
+    const SettingRow& row = settingRow(id);
+    SCOPED_TRACE(row.key);
+    SceneObject& control = settingsTableControl(p, row.name);
+    if (row.control == SettingControl::Slider) {
+      EXPECT_EQ(control.getComponent<Slider>()->value(), static_cast<float>(value));
+    } else {
+      EXPECT_EQ(control.getComponent<Toggle>()->isOn(), value != 0.);
+    }
+  }
+}
+
+// Every slider and toggle shows the recorded value when its panel opens (the settings panel) or its
+// match starts (the pause menu), with nothing but its row in the table.
+TEST(SettingsTable, BothPanelsShowEveryRecordedValueOnItsRow) {
+  auto recordEveryRow = [] {
+    std::vector<std::pair<Setting, SettingValue>> recorded;
+    for (const SettingRow& row : settingsTable()) {
+      if (row.control != SettingControl::Slider && row.control != SettingControl::Toggle) continue;
+      recorded.emplace_back(row.id, settingsTableOtherValue(row));
+      SettingGame::instanceSetting->record(row.id, recorded.back().second);
+    }
+    return recorded;
+  };
+  {
+    SettingsTableMenu menu;
+    const auto recorded = recordEveryRow();
+    SettingsTablePanel p = menu.open();
+    settingsTableExpectShown(p, recorded);
+  }
+  {
+    SettingsTableMatch match;
+    const auto recorded = recordEveryRow();
+    match.world.loadSceneNow(kScenePueblo);  // a new match reads the run's settings as it starts
+    match.world.step();
+    SettingsTablePanel p = match.open();
+    settingsTableExpectShown(p, recorded);
+  }
+}
+
 }  // namespace
 }  // namespace asedio::test

@@ -246,6 +246,15 @@ Toggle* SettingsRows::toggle(Setting id) const {
   return o ? o->getComponent<Toggle>() : nullptr;
 }
 
+SettingControls SettingsRows::controls() const {
+  SettingControls controls;
+  for (const Row& row : built) {
+    if (auto* slider = row.control->getComponent<Slider>()) controls.sliders.emplace_back(row.id, slider);
+    if (auto* toggle = row.control->getComponent<Toggle>()) controls.toggles.emplace_back(row.id, toggle);
+  }
+  return controls;
+}
+
 Button* SettingsRows::button(Setting id) const {
   SceneObject* o = control(id);
   return o ? o->getComponent<Button>() : nullptr;

@@ -119,6 +119,8 @@ struct SettingsRows {
   Slider* slider(Setting id) const;
   Toggle* toggle(Setting id) const;
   Button* button(Setting id) const;
+  // The sliders and toggles, for showing the recorded values on them.
+  SettingControls controls() const;
 };
 // The rows fill the band from just under a panel title (top 88%) down to 30% of the height, leaving
 // the lower part of the screen to the panel's own buttons.
@@ -126,7 +128,8 @@ SettingsRows buildSettingsRows(World& world, SceneObject& panel, const LayoutCap
                                const SettingsRowHandlers& handlers);
 
 // Hands the rows' controls to the panel's owner: the main menu and the match hub hold them under the
-// same names (the layout captions apart, which each owner shows its own way).
+// same names (the layout captions apart, which each owner shows its own way), and every slider and
+// toggle by its setting as well.
 template <class Owner>
 void holdSettingsRows(Owner& owner, const SettingsRows& rows) {
   owner.sliderSound = rows.slider(Setting::VolumenSound);
@@ -137,6 +140,7 @@ void holdSettingsRows(Owner& owner, const SettingsRows& rows) {
   owner.buttonMute = rows.button(Setting::MuteAll);
   owner.soundSi = rows.soundSi;
   owner.soundNo = rows.soundNo;
+  owner.controlesAjustes = rows.controls();
 }
 
 }  // namespace asedio
