@@ -101,37 +101,14 @@ void buildMapPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
 
 void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {
   menuCaption(world, panel, "TextAjustes", "AJUSTES", {0.5f, 0.92f}, 48, style::kTitle);
-  SettingsRowsSpec spec{
-      .sliderSound = menu_names::kSliderSound,
-      .sliderMusic = menu_names::kSliderMusic,
-      .sliderSensivility = menu_names::kSliderSensivility,
-      .toggleInvertAxis = menu_names::kToggleInvertAxis,
-      .toggleAutoApuntado = menu_names::kToggleAutoApuntado,
-      .buttonMute = menu_names::kButtonMute,
-      .buttonControlMen = menu_names::kButtonControlMen,
-      .buttonControlMas = menu_names::kButtonControlMas,
-      .textDual = menu_names::kTextDual,
-      .textStaticJoystick = menu_names::kTextStaticJoystick,
-      .textDynamicJoystick = menu_names::kTextDynamicJoystick,
-      .changeVolumeSound = bind(menu, &ControlMenusInicio::ChangeVolumeSound),
-      .changeVolumeMusic = bind(menu, &ControlMenusInicio::ChangeVolumeMusic),
-      .changeSensivility = bind(menu, &ControlMenusInicio::ChangeSensivility),
-      .changeInvert = bind(menu, &ControlMenusInicio::ChangeInvert),
-      .changeAutoApuntado = bind(menu, &ControlMenusInicio::ChangeAutoApuntado),
-      .mute = bind(menu, &ControlMenusInicio::Mute),
-      .controlMen = bind(menu, &ControlMenusInicio::ChangeControlMen),
-      .controlMas = bind(menu, &ControlMenusInicio::ChangeControlMas),
-  };
-  const SettingsRows rows = buildSettingsRows(world, panel, spec);
-  menu.sliderSound = rows.sound;
-  menu.sliderMusic = rows.music;
-  menu.sliderSensivility = rows.sensivility;
-  menu.invertAxis = rows.invertAxis;
-  menu.autoApuntado = rows.autoApuntado;
-  menu.soundSi = namedSprite("icon_sound_on");
-  menu.soundNo = namedSprite("icon_sound_off");
-  rows.mute->targetGraphic->sprite = menu.soundSi;
-  menu.buttonMute = rows.mute;
+  const SettingsRows rows = buildSettingsRows(
+      world, panel,
+      {menu_names::kTextDual, menu_names::kTextStaticJoystick, menu_names::kTextDynamicJoystick},
+      {.change = bind(menu, &ControlMenusInicio::cambiaAjuste),
+       .press = bind(menu, &ControlMenusInicio::Mute),
+       .back = bind(menu, &ControlMenusInicio::ChangeControlMen),
+       .forward = bind(menu, &ControlMenusInicio::ChangeControlMas)});
+  holdSettingsRows(menu, rows);
   menu.textDual = rows.dual;
   menu.textStaticJoystick = rows.staticJoystick;
   menu.textDynamicJoystick = rows.dynamicJoystick;

@@ -80,11 +80,7 @@ void ControlMenusInicio::ActivaSettings() {
     if (s->GetInicialize()) s->InicializeValues();
     // Each set notifies its handler as a player's change would, which is how the stored volumes
     // reach the mixer.
-    if (sliderMusic) sliderMusic->setValue(s->GetVolumenMusic());
-    if (sliderSound) sliderSound->setValue(s->GetVolumenSound());
-    if (sliderSensivility) sliderSensivility->setValue(s->GetSensivility());
-    if (invertAxis) invertAxis->setIsOn(s->GetInvertAxis());
-    if (autoApuntado) autoApuntado->setIsOn(s->GetAutoApuntado());
+    showSettings(controlesAjustes, *s);
     showMuteSprite();
     indexControl = s->GetTypeControl();
   }
@@ -125,36 +121,31 @@ void ControlMenusInicio::ChangeControl() {
   enable(textDual, s->GetDualControl());
 }
 
-void ControlMenusInicio::ChangeVolumeSound(float volume) {
-  if (SettingGame* s = managerSetting.get()) s->ChangeVolumeSoun(volume);
+void ControlMenusInicio::cambiaAjuste(Setting id, SettingValue value) {
+  // The menu has no kit to apply to: the match applies what it finds stored when it starts.
+  if (SettingGame* s = managerSetting.get()) changeSetting(s, id, value, {.mixer = s->mixer.get()});
 }
 
-void ControlMenusInicio::ChangeVolumeMusic(float volume) {
-  if (SettingGame* s = managerSetting.get()) s->ChangeVolumeMusic(volume);
-}
+void ControlMenusInicio::ChangeVolumeSound(float volume) { cambiaAjuste(Setting::VolumenSound, volume); }
+
+void ControlMenusInicio::ChangeVolumeMusic(float volume) { cambiaAjuste(Setting::VolumenMusic, volume); }
 
 void ControlMenusInicio::ChangeSensivility(float data) {
-  SettingGame* s = managerSetting.get();
-  if (!s) return;
-  s->ChangeSensivility(data);
-  // Setting the value the slider already has notifies nobody, so this cannot loop.
-  if (sliderSensivility) sliderSensivility->setValue(s->GetSensivility());
+  cambiaAjuste(Setting::Sensivility, data);
+  // The slider shows what was recorded; setting the value it already has notifies nobody.
+  if (SettingGame* s = managerSetting.get(); s && sliderSensivility) sliderSensivility->setValue(s->GetSensivility());
 }
 
 void ControlMenusInicio::Mute() {
   SettingGame* s = managerSetting.get();
   if (!s) return;
-  s->Mute();
+  cambiaAjuste(Setting::MuteAll, !s->GetMute());
   showMuteSprite();
 }
 
-void ControlMenusInicio::ChangeInvert(bool data) {
-  if (SettingGame* s = managerSetting.get()) s->ChangeInvert(data);
-}
+void ControlMenusInicio::ChangeInvert(bool data) { cambiaAjuste(Setting::AxesInvert, data); }
 
-void ControlMenusInicio::ChangeAutoApuntado(bool data) {
-  if (SettingGame* s = managerSetting.get()) s->ChangeAutoApuntado(data);
-}
+void ControlMenusInicio::ChangeAutoApuntado(bool data) { cambiaAjuste(Setting::AutoApuntado, data); }
 
 void ControlMenusInicio::showLayoutCaption(int layout) {
   enable(textDual, layout == 0);
@@ -171,6 +162,7 @@ void ControlMenusInicio::showMuteSprite() {
 }
 
 void ControlMenusInicio::storeLayout() {
+  // SettingGame::ChangeControl: the dual-control flag flips, then the layout goes through the table.
   if (SettingGame* s = managerSetting.get()) s->ChangeControl(indexControl);
 }
 

@@ -14,6 +14,7 @@
 
 #include <glm/glm.hpp>
 
+#include "frontend/SettingsTable.h"
 #include "match/DifficultyLevel.h"
 
 #include "platform/core/Component.h"
@@ -56,6 +57,8 @@ class ControlMenusInicio : public Component {
   Ref<Text> textStaticJoystick;   // layout 1
   Ref<Text> textDynamicJoystick;  // layout 2 (and any number outside 0..2)
   Ref<SettingGame> managerSetting;
+  // Every slider and toggle of the settings panel by its setting; opening the panel shows them.
+  SettingControls controlesAjustes;
   // The map panel's difficulty buttons, FÁCIL, NORMAL, DIFÍCIL: the chosen one is lit.
   std::array<Ref<Image>, 3> botonesDificultad;
   glm::vec4 colorDificultad{0.28f, 0.28f, 0.34f, 1.f};          // the others
@@ -86,6 +89,9 @@ class ControlMenusInicio : public Component {
   // The older dual-control toggle: stores layout -2 and shows textDual by the flipped flag.
   void ChangeControl();
 
+  // Any setting through the table: it takes effect on the settings' mixer and is recorded at once,
+  // and reaches the store when the panel closes. The panel's sliders and toggles call it.
+  void cambiaAjuste(Setting id, SettingValue value);
   // The settings controls' handlers.
   void ChangeVolumeSound(float volume);
   void ChangeVolumeMusic(float volume);

@@ -14,8 +14,6 @@ namespace asedio {
 
 namespace {
 
-constexpr float kSilenced = -80.f;
-
 std::string where(const PrefsStore& prefs) {
   return prefs.isPersistent() ? prefs.databasePath().string() : std::string("the preferences store");
 }
@@ -62,32 +60,21 @@ void SettingGame::onDestroy() {
   if (instanceSetting.get() == this) world().prefs().save();
 }
 
-void SettingGame::setMixer(const char* parameter, float decibels) {
-  if (mixer) mixer->SetFloat(parameter, decibels);
-}
-
 void SettingGame::InicializeValues() {
   SettingGame& s = single();
   s._inicilizadatos = false;
   PrefsStore& prefs = world().prefs();
   Log& out = log();
-
-  s._valueVolumenSound = readFloat(prefs, out, "Volumen Sound", 0.f);
-  s._valueVolumenMusic = readFloat(prefs, out, "Volumen Music", -11.f);
-  s._valueSensivility = readFloat(prefs, out, "Sensivility", 10.f);
-  // Stored negated: only a 0 means inverted look.
-  s._valueAxesInvert = readInt(prefs, out, "invertAxis", 1) == 0;
-  // Unset, the mixer keeps its designed level.
-  const bool muteStored = prefs.hasKey("muteAll");
-  s._valueMuteAll = readInt(prefs, out, "muteAll", 0) == 1;
-  if (muteStored) s.setMixer("VolumenMaster", s._valueMuteAll ? kSilenced : 0.f);
-  s._dualControl = readInt(prefs, out, "DualControl", 1) == 1;
-  s._armaEspecialUno = readInt(prefs, out, "ArmaEspecialUno", 0);
-  s._armaEspecialDos = readInt(prefs, out, "ArmaEspecialDos", 0);
-  s._armaEspecialTres = readInt(prefs, out, "ArmaEspecialTres", 0);
-  s._typeControl = readInt(prefs, out, "TypeControl", 1);
-  s._valueAutoApuntado = readInt(prefs, out, "AutoApuntado", s._valueAutoApuntado ? 1 : 0) != 0;
-  s._dificultad = static_cast<int>(difficultyFromInt(readInt(prefs, out, "Dificultad", 1)));
+  for (const SettingRow& row : settingsTable()) {
+    const bool stored = prefs.hasKey(row.key);
+    const SettingValue fallback = row.keepWhenAbsent ? encodeStored(row, readField(s, row)) : row.absent;
+    const SettingValue read = row.stored == StoredAs::Float
+                                  ? readFloat(prefs, out, row.key, static_cast<float>(fallback))
+                                  : readInt(prefs, out, row.key, static_cast<int>(fallback));
+    writeField(s, row, decodeStored(row, read));
+    // Applied only, not recorded: nothing has changed since the store was read.
+    if (row.appliedWhenLoaded && stored) changeSetting(nullptr, row.id, readField(s, row), {.mixer = s.mixer.get()});
+  }
 }
 
 void SettingGame::salvaDatos() {
@@ -102,53 +89,38 @@ void SettingGame::writeToStore() {
   // player's choice.
   if (s._inicilizadatos) return;
   PrefsStore& prefs = world().prefs();
-  prefs.setFloat("Volumen Sound", s._valueVolumenSound);
-  prefs.setFloat("Volumen Music", s._valueVolumenMusic);
-  prefs.setFloat("Sensivility", s._valueSensivility);
-  // Stored negated: 1 means normal look.
-  prefs.setInt("invertAxis", s._valueAxesInvert ? 0 : 1);
-  prefs.setInt("muteAll", s._valueMuteAll ? 1 : 0);
-  prefs.setInt("DualControl", s._dualControl ? 1 : 0);
-  prefs.setInt("ArmaEspecialUno", s._armaEspecialUno);
-  prefs.setInt("ArmaEspecialDos", s._armaEspecialDos);
-  prefs.setInt("ArmaEspecialTres", s._armaEspecialTres);
-  prefs.setInt("TypeControl", s._typeControl);
-  prefs.setInt("AutoApuntado", s._valueAutoApuntado ? 1 : 0);
-  prefs.setInt("Dificultad", s._dificultad);
+  for (const SettingRow& row : settingsTable()) {
+    const SettingValue stored = encodeStored(row, readField(s, row));
+    if (row.stored == StoredAs::Float) {
+      prefs.setFloat(row.key, static_cast<float>(stored));
+    } else {
+      prefs.setInt(row.key, static_cast<int>(stored));
+    }
+  }
 }
 
 Difficulty SettingGame::dificultadGuardada(World& world) {
   const SettingGame* live = instanceSetting.get();
   if (live && !live->_inicilizadatos) return live->GetDificultad();
-  return difficultyFromInt(world.prefs().getInt("Dificultad", 1));
+  const SettingRow& row = settingRow(Setting::Dificultad);
+  return difficultyFromInt(world.prefs().getInt(row.key, static_cast<int>(row.absent)));
 }
 
-void SettingGame::ChangeVolumeSoun(float volume) {
-  setMixer("VolumenFx", volume);
-  single()._valueVolumenSound = volume;
-}
+void SettingGame::ChangeVolumeSoun(float volume) { change(Setting::VolumenSound, volume); }
 
-void SettingGame::ChangeVolumeMusic(float volume) {
-  setMixer("VolumenMusic", volume);
-  single()._valueVolumenMusic = volume;
-}
+void SettingGame::ChangeVolumeMusic(float volume) { change(Setting::VolumenMusic, volume); }
 
-void SettingGame::ChangeSensivility(float data) { single()._valueSensivility = data; }
+void SettingGame::ChangeSensivility(float data) { change(Setting::Sensivility, data); }
 
-void SettingGame::Mute() {
-  SettingGame& s = single();
-  s._valueMuteAll = !s._valueMuteAll;
-  setMixer("VolumenMaster", s._valueMuteAll ? kSilenced : 0.f);
-}
+void SettingGame::Mute() { change(Setting::MuteAll, !GetMute()); }
 
-void SettingGame::ChangeInvert(bool data) { single()._valueAxesInvert = data; }
+void SettingGame::ChangeInvert(bool data) { change(Setting::AxesInvert, data); }
 
-void SettingGame::ChangeAutoApuntado(bool data) { single()._valueAutoApuntado = data; }
+void SettingGame::ChangeAutoApuntado(bool data) { change(Setting::AutoApuntado, data); }
 
 void SettingGame::ChangeControl(int typeControl) {
-  SettingGame& s = single();
-  s._dualControl = !s._dualControl;
-  s._typeControl = typeControl;
+  SetDualControl(!GetDualControl());
+  change(Setting::TypeControl, typeControl);
 }
 
 }  // namespace asedio

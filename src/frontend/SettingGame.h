@@ -5,10 +5,13 @@
 // and change operation works on that single instance (only the mixer is the caller's own).
 // salvaDatos writes every key and then saves the store, so the settings outlive the run. The settings
 // panel and the pause menu write them (writeToStore) on every way out of the run while they are open.
+// Keys, encodings and where each setting takes effect are the settings table's (SettingsTable.h);
+// the setters and change operations here forward to it.
 #pragma once
 
 #include <memory>
 
+#include "frontend/SettingsTable.h"
 #include "match/DifficultyLevel.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/core/Component.h"
@@ -64,19 +67,23 @@ class SettingGame : public Component {
   Difficulty GetDificultad() const { return difficultyFromInt(single()._dificultad); }
 
   // The setters only store: whoever calls them applies the value and decides when to save.
-  void SetVolumenSound(float value) { single()._valueVolumenSound = value; }
-  void SetVolumenMusic(float value) { single()._valueVolumenMusic = value; }
-  void SetSensivility(float value) { single()._valueSensivility = value; }
-  void SetMute(bool value) { single()._valueMuteAll = value; }
-  void SetAxexInvert(bool value) { single()._valueAxesInvert = value; }
-  void SetAutoApuntado(bool value) { single()._valueAutoApuntado = value; }
-  void SetDualControl(bool value) { single()._dualControl = value; }
-  void SetTypeControl(int value) { single()._typeControl = value; }
-  void SetArmaEspecialUno(int value) { single()._armaEspecialUno = value; }
-  void SetArmaEspecialDos(int value) { single()._armaEspecialDos = value; }
-  void SetArmaEspecialTres(int value) { single()._armaEspecialTres = value; }
+  void SetVolumenSound(float value) { record(Setting::VolumenSound, value); }
+  void SetVolumenMusic(float value) { record(Setting::VolumenMusic, value); }
+  void SetSensivility(float value) { record(Setting::Sensivility, value); }
+  void SetMute(bool value) { record(Setting::MuteAll, value); }
+  void SetAxexInvert(bool value) { record(Setting::AxesInvert, value); }
+  void SetAutoApuntado(bool value) { record(Setting::AutoApuntado, value); }
+  void SetDualControl(bool value) { record(Setting::DualControl, value); }
+  void SetTypeControl(int value) { record(Setting::TypeControl, value); }
+  void SetArmaEspecialUno(int value) { record(Setting::ArmaEspecialUno, value); }
+  void SetArmaEspecialDos(int value) { record(Setting::ArmaEspecialDos, value); }
+  void SetArmaEspecialTres(int value) { record(Setting::ArmaEspecialTres, value); }
   void SetActiveUpdate(bool value) { single()._updateValue = value; }
-  void SetDificultad(Difficulty value) { single()._dificultad = static_cast<int>(value); }
+  void SetDificultad(Difficulty value) { record(Setting::Dificultad, static_cast<int>(value)); }
+
+  // Any setting of the single instance, by the table, as a number (flags 0 or 1).
+  SettingValue value(Setting id) const { return readField(single(), settingRow(id)); }
+  void record(Setting id, SettingValue value) { writeField(single(), settingRow(id), value); }
 
   // The difficulty the menu last chose: the live settings' when they have been read, else the
   // store's (a match started straight from the command line builds before the settings object).
@@ -96,7 +103,8 @@ class SettingGame : public Component {
   // The live single instance, or this object while there is none (a copy in its last frame, a test).
   SettingGame& single() { return instanceSetting ? *instanceSetting : *this; }
   const SettingGame& single() const { return instanceSetting ? *instanceSetting : *this; }
-  void setMixer(const char* parameter, float decibels);
+  // A change through the table, taking effect on this object's mixer.
+  void change(Setting id, SettingValue value) { changeSetting(this, id, value, {.mixer = mixer.get()}); }
 };
 
 }  // namespace asedio

@@ -86,6 +86,9 @@ void GameManager::onStart() {
   } else {
     log().info("SliderSensivility is Null");
   }
+  // A row of the menu without a field of its own shows its stored value too; the named ones already
+  // show theirs, so setting them again notifies nobody.
+  showSettings(controlesAjustes, s);
 
   dualControl = s.GetDualControl();
   ArmaEspecialUno = s.GetArmaEspecialUno();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/SettingsTable.h"
 #include "platform/audio/AudioMixer.h"
 #include "match/DifficultyLevel.h"
 #include "platform/core/Component.h"
@@ -104,6 +105,8 @@ class GameManager : public Component {
   Ref<Slider> sliderSound;
   Ref<Slider> sliderMusic;
   Ref<Slider> sliderSensivility;
+  // Every slider and toggle of the pause menu by its setting (the named ones above among them).
+  SettingControls controlesAjustes;
   bool muteSound = false;
   bool actualizaRegistroSetting = false;
   int _scorePlayer = 0;
@@ -170,6 +173,9 @@ class GameManager : public Component {
   // Saves, hides the menu and resumes, unless a shop still holds the pause.
   void ExitPauseMenu();
   // The pause menu's settings: each applies its value at once and records it in the settings.
+  // Any setting through the table: applied to the mixer and the kit at once, recorded in the
+  // settings and marked for the save when the menu closes. The menu's sliders and toggles call it.
+  void cambiaAjuste(Setting id, SettingValue value);
   void ChangeVolumeSoun(float volume);
   void ChangeVolumeMusic(float volume);
   void ChangeSensivility(float data);
@@ -248,6 +254,8 @@ class GameManager : public Component {
  private:
   void showDinero();
   void applyLayout();
+  // What the pause menu's changes take effect on.
+  SettingTargets ajusteTargets() const;
 };
 
 }  // namespace asedio

@@ -18,13 +18,7 @@ namespace asedio {
 
 namespace {
 
-constexpr float kSilenced = -80.f;
-
 bool shown(const Ref<SceneObject>& panel) { return panel && panel->activeInHierarchy(); }
-
-void setMixer(const std::shared_ptr<AudioMixer>& mixer, const char* parameter, float decibels) {
-  if (mixer) mixer->SetFloat(parameter, decibels);
-}
 
 }  // namespace
 
@@ -78,90 +72,66 @@ void GameManager::ExitPauseMenu() {
 
 // ---- settings ----
 
-void GameManager::ChangeVolumeSoun(float volume) {
-  setMixer(audioMixer, "VolumenFx", volume);
-  if (!setting) return;
-  actualizaRegistroSetting = true;
-  setting->SetActiveUpdate(true);
-  setting->SetVolumenSound(volume);
+SettingTargets GameManager::ajusteTargets() const {
+  return {.mixer = audioMixer.get(),
+          .look = playerControl.get(),
+          .crosshair = miraAutoApuntado.get(),
+          .touchLayout = controllerTouch.get()};
 }
 
-void GameManager::ChangeVolumeMusic(float volume) {
-  setMixer(audioMixer, "VolumenMusic", volume);
-  if (!setting) return;
-  actualizaRegistroSetting = true;
-  setting->SetActiveUpdate(true);
-  setting->SetVolumenMusic(volume);
+void GameManager::cambiaAjuste(Setting id, SettingValue value) {
+  if (changeSetting(setting.get(), id, value, ajusteTargets())) actualizaRegistroSetting = true;
 }
 
-void GameManager::ChangeSensivility(float data) {
-  if (playerControl) playerControl->setLookSensitivity(data);
-  if (!setting) return;
-  actualizaRegistroSetting = true;
-  setting->SetActiveUpdate(true);
-  setting->SetSensivility(data);
-}
+void GameManager::ChangeVolumeSoun(float volume) { cambiaAjuste(Setting::VolumenSound, volume); }
 
-void GameManager::ChangeInvert(bool data) {
-  if (playerControl) playerControl->setInvertLook(data);
-  if (!setting) return;
-  actualizaRegistroSetting = true;
-  setting->SetActiveUpdate(true);
-  setting->SetAxexInvert(data);
-}
+void GameManager::ChangeVolumeMusic(float volume) { cambiaAjuste(Setting::VolumenMusic, volume); }
+
+void GameManager::ChangeSensivility(float data) { cambiaAjuste(Setting::Sensivility, data); }
+
+void GameManager::ChangeInvert(bool data) { cambiaAjuste(Setting::AxesInvert, data); }
 
 void GameManager::ChangeAutoApuntado(bool data) {
-  // The toggle is the source of truth; without one the value handed in stands in for it.
-  if (miraAutoApuntado) miraAutoApuntado->setAssistedTargeting(autoApuntado ? autoApuntado->isOn() : data);
-  if (!setting) return;
-  actualizaRegistroSetting = true;
-  setting->SetActiveUpdate(true);
-  setting->SetAutoApuntado(data);
+  cambiaAjuste(Setting::AutoApuntado, data);
+  // The toggle is the source of truth for the crosshair; the settings keep the value handed in.
+  if (miraAutoApuntado && autoApuntado) miraAutoApuntado->setAssistedTargeting(autoApuntado->isOn());
 }
 
 void GameManager::MuteAll() {
+  // The match's own copy flips, so a match without settings still mutes and unmutes.
   muteSound = !muteSound;
-  if (setting) {
-    actualizaRegistroSetting = true;
-    setting->SetActiveUpdate(true);
-    setting->SetMute(muteSound);
-  }
+  cambiaAjuste(Setting::MuteAll, muteSound);
   if (buttonMute) {
     Image* image = buttonMute->targetGraphic.get();
     if (!image) image = buttonMute->getComponent<Image>();
     if (image) image->sprite = muteSound ? soundNo : soundSi;
   }
-  setMixer(audioMixer, "VolumenMaster", muteSound ? kSilenced : 0.f);
 }
 
 // ---- the layout cycle ----
 
 namespace {
 
-// Layout 0 dual control is the kit's touch pad, 1 its static joystick, 2 its dynamic joystick.
-void applyCycledLayout(GameManager& hub) {
-  static constexpr int kKitType[] = {TouchController::TouchPad, TouchController::StaticJoystick,
-                                     TouchController::DynamicJoystick};
+void applyCycledLayout(GameManager& hub, const SettingTargets& where) {
   const int layout = hub.indexControl;
   assert(layout >= 0 && layout <= 2 && "indexControl is only ever moved by the cycle, within 0-2");
-  if (hub.controllerTouch) hub.controllerTouch->setType(kKitType[layout]);
   show(hub.textDual, layout == 0);
   show(hub.TextStatickJoystick, layout == 1);
   show(hub.TextDynamicJoystick, layout == 2);
-  // The store learns it at the next save, which closing the pause menu always makes.
-  if (hub.setting) hub.setting->SetTypeControl(layout);
+  // Unmarked: the store learns it at the next save, which closing the pause menu always makes.
+  changeSetting(hub.setting.get(), Setting::TypeControl, layout, where);
 }
 
 }  // namespace
 
 void GameManager::ChangeControlMas() {
   indexControl = indexControl + 1 > 2 ? 0 : indexControl + 1;
-  applyCycledLayout(*this);
+  applyCycledLayout(*this, ajusteTargets());
 }
 
 void GameManager::ChangeControlMen() {
   indexControl = indexControl - 1 < 0 ? 2 : indexControl - 1;
-  applyCycledLayout(*this);
+  applyCycledLayout(*this, ajusteTargets());
 }
 
 // ---- saving and quitting ----

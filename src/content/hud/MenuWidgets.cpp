@@ -2,6 +2,7 @@
 #include "content/hud/MenuWidgets.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "content/hud/UiBuild.h"
 #include "platform/core/World.h"
@@ -154,34 +155,109 @@ QuitDialog menuQuitDialog(World& world, SceneObject& parent, const std::string& 
   return {dialog.root, siButton, noButton};
 }
 
-SettingsRows buildSettingsRows(World& world, SceneObject& panel, const SettingsRowsSpec& spec) {
+namespace {
+
+std::string captionNameOf(const SettingRow& row) {
+  return row.captionName ? row.captionName : std::string(row.name) + "Caption";
+}
+
+void buildSwitchRow(World& world, SceneObject& panel, const SettingRow& row, float height, SettingsRows& rows,
+                    const SettingsRowHandlers& handlers) {
+  menuCaption(world, panel, captionNameOf(row), row.caption, {kCaptionColumn, height});
+  Button& button = menuButton(world, panel, row.name, "", {kSwitchColumn, height}, {52.f, 52.f}, handlers.press);
+  button.targetGraphic->color = style::kIcon;
+  rows.soundSi = namedSprite("icon_sound_on");
+  rows.soundNo = namedSprite("icon_sound_off");
+  button.targetGraphic->sprite = rows.soundSi;
+  rows.built.push_back({row.id, &button.object()});
+}
+
+// The layout's name between its two arrows; the owner shows only the one in force.
+void buildSelectorRow(World& world, SceneObject& panel, const SettingRow& row, float height,
+                      const LayoutCaptionNames& names, SettingsRows& rows, const SettingsRowHandlers& handlers) {
+  menuCaption(world, panel, captionNameOf(row), row.caption, {kCaptionColumn, height});
+  const std::string name = row.name;
+  menuButton(world, panel, name + "Men", "<", {kControlColumn - kArrowOffset, height}, kArrow, handlers.back);
+  Button& forward =
+      menuButton(world, panel, name + "Mas", ">", {kControlColumn + kArrowOffset, height}, kArrow, handlers.forward);
+  const glm::vec2 between{kControlColumn, height};
+  rows.dual = &menuCaption(world, panel, names.dual, "CONTROL DUAL", between, kLayoutNameSize);
+  rows.staticJoystick = &menuCaption(world, panel, names.staticJoystick, "JOYSTICK FIJO", between, kLayoutNameSize);
+  rows.dynamicJoystick = &menuCaption(world, panel, names.dynamicJoystick, "JOYSTICK MÓVIL", between, kLayoutNameSize);
+  rows.built.push_back({row.id, &forward.object()});
+}
+
+}  // namespace
+
+SettingsRows buildSettingsRows(World& world, SceneObject& panel, const LayoutCaptionNames& layoutNames,
+                               const SettingsRowHandlers& handlers) {
+  std::vector<const SettingRow*> shown;
+  for (const SettingRow& row : settingsTable()) {
+    if (row.control != SettingControl::None) shown.push_back(&row);
+  }
+  std::sort(shown.begin(), shown.end(), [](const SettingRow* a, const SettingRow* b) { return a->place < b->place; });
+  assert(shown.size() <= std::size(kRows) && "the settings band has room for this many rows");
+
   SettingsRows rows;
-  rows.sound = &menuSlider(world, panel, spec.sliderSound, "EFECTOS", kRows[0], kVolumenMin, kVolumenMax,
-                           spec.changeVolumeSound);
-  rows.music = &menuSlider(world, panel, spec.sliderMusic, "MÚSICA", kRows[1], kVolumenMin, kVolumenMax,
-                           spec.changeVolumeMusic);
-  rows.sensivility = &menuSlider(world, panel, spec.sliderSensivility, "SENSIBILIDAD", kRows[2], kSensivilityMin,
-                                 kSensivilityMax, spec.changeSensivility);
-  rows.invertAxis = &menuToggle(world, panel, spec.toggleInvertAxis, "INVERTIR EJE", kRows[3], spec.changeInvert);
-  rows.autoApuntado =
-      &menuToggle(world, panel, spec.toggleAutoApuntado, "AUTOAPUNTADO", kRows[4], spec.changeAutoApuntado);
-
-  menuCaption(world, panel, "TextSonido", "SONIDO", {kCaptionColumn, kRows[5]});
-  rows.mute = &menuButton(world, panel, spec.buttonMute, "", {kSwitchColumn, kRows[5]}, {52.f, 52.f}, spec.mute);
-  rows.mute->targetGraphic->color = style::kIcon;
-
-  // The layout's name between its two arrows; the owner shows only the one in force.
-  menuCaption(world, panel, "TextControl", "CONTROL", {kCaptionColumn, kRows[6]});
-  menuButton(world, panel, spec.buttonControlMen, "<", {kControlColumn - kArrowOffset, kRows[6]}, kArrow,
-             spec.controlMen);
-  menuButton(world, panel, spec.buttonControlMas, ">", {kControlColumn + kArrowOffset, kRows[6]}, kArrow,
-             spec.controlMas);
-  const glm::vec2 between{kControlColumn, kRows[6]};
-  rows.dual = &menuCaption(world, panel, spec.textDual, "CONTROL DUAL", between, kLayoutNameSize);
-  rows.staticJoystick = &menuCaption(world, panel, spec.textStaticJoystick, "JOYSTICK FIJO", between, kLayoutNameSize);
-  rows.dynamicJoystick =
-      &menuCaption(world, panel, spec.textDynamicJoystick, "JOYSTICK MÓVIL", between, kLayoutNameSize);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    const SettingRow& row = *shown[i];
+    const float height = kRows[i];
+    const Setting id = row.id;
+    switch (row.control) {
+      case SettingControl::Slider: {
+        auto change = handlers.change;
+        Slider& slider = menuSlider(world, panel, row.name, row.caption, height, static_cast<float>(row.min),
+                                    static_cast<float>(row.max), [change, id](float value) {
+                                      if (change) change(id, value);
+                                    });
+        rows.built.push_back({id, &slider.object()});
+        break;
+      }
+      case SettingControl::Toggle: {
+        auto change = handlers.change;
+        Toggle& toggle = menuToggle(world, panel, row.name, row.caption, height, [change, id](bool on) {
+          if (change) change(id, on ? 1. : 0.);
+        });
+        rows.built.push_back({id, &toggle.object()});
+        break;
+      }
+      case SettingControl::Switch: buildSwitchRow(world, panel, row, height, rows, handlers); break;
+      case SettingControl::Selector: buildSelectorRow(world, panel, row, height, layoutNames, rows, handlers); break;
+      case SettingControl::None: break;
+    }
+  }
   return rows;
+}
+
+SceneObject* SettingsRows::control(Setting id) const {
+  for (const Row& row : built) {
+    if (row.id == id) return row.control;
+  }
+  return nullptr;
+}
+
+Slider* SettingsRows::slider(Setting id) const {
+  SceneObject* o = control(id);
+  return o ? o->getComponent<Slider>() : nullptr;
+}
+
+Toggle* SettingsRows::toggle(Setting id) const {
+  SceneObject* o = control(id);
+  return o ? o->getComponent<Toggle>() : nullptr;
+}
+
+SettingControls SettingsRows::controls() const {
+  SettingControls controls;
+  for (const Row& row : built) {
+    if (auto* slider = row.control->getComponent<Slider>()) controls.sliders.emplace_back(row.id, slider);
+    if (auto* toggle = row.control->getComponent<Toggle>()) controls.toggles.emplace_back(row.id, toggle);
+  }
+  return controls;
+}
+
+Button* SettingsRows::button(Setting id) const {
+  SceneObject* o = control(id);
+  return o ? o->getComponent<Button>() : nullptr;
 }
 
 }  // namespace asedio

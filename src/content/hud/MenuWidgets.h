@@ -10,9 +10,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
+
+#include "frontend/SettingsTable.h"
 
 namespace asedio {
 
@@ -22,6 +26,7 @@ class Button;
 class Slider;
 class Text;
 class Toggle;
+struct Sprite;
 
 namespace menu_style {
 inline constexpr glm::vec4 kSheet{0.05f, 0.05f, 0.07f, 1.f};
@@ -41,12 +46,6 @@ inline constexpr glm::vec4 kIcon{0.72f, 0.72f, 0.72f, 1.f};
 inline constexpr int kCaptionSize = 28;
 inline constexpr int kButtonTextSize = 26;
 }  // namespace menu_style
-
-// Slider ranges: mixer decibels for the volumes (-80 is silence), the kit's look sensitivity scale.
-inline constexpr float kVolumenMin = -80.f;
-inline constexpr float kVolumenMax = 0.f;
-inline constexpr float kSensivilityMin = 1.f;
-inline constexpr float kSensivilityMax = 30.f;
 
 // A caption centred on `anchor` of its parent, in a box wide enough for the words on one line.
 Text& menuCaption(World& world, SceneObject& parent, const std::string& name, const std::string& words,
@@ -84,44 +83,64 @@ struct QuitDialog {
 QuitDialog menuQuitDialog(World& world, SceneObject& parent, const std::string& name, const std::string& siName,
                           const std::string& noName, std::function<void()> si, std::function<void()> no);
 
-// The seven rows of settings, top to bottom: effects, music, sensitivity, inverted look, assisted
-// aiming, mute and the touch layout (a caption between two arrows). Names are those the menu's
-// owner looks its parts up by; handlers are what each control calls.
-struct SettingsRowsSpec {
-  const char* sliderSound;
-  const char* sliderMusic;
-  const char* sliderSensivility;
-  const char* toggleInvertAxis;
-  const char* toggleAutoApuntado;
-  const char* buttonMute;
-  const char* buttonControlMen;
-  const char* buttonControlMas;
-  const char* textDual;
-  const char* textStaticJoystick;
-  const char* textDynamicJoystick;
-  std::function<void(float)> changeVolumeSound;
-  std::function<void(float)> changeVolumeMusic;
-  std::function<void(float)> changeSensivility;
-  std::function<void(bool)> changeInvert;
-  std::function<void(bool)> changeAutoApuntado;
-  std::function<void()> mute;
-  std::function<void()> controlMen;
-  std::function<void()> controlMas;
+// The settings rows, one for every setting of the settings table that has a control, top to bottom
+// by its place: a slider, a toggle, a switch (the mute icon) or a selector (a caption between two
+// arrows), each with its caption. Both the settings panel and the pause menu build them here.
+//
+// What the rows call: a slider or a toggle hands `change` its setting and the value the player
+// chose; the switch calls `press`; the selector's arrows call `back` and `forward`.
+struct SettingsRowHandlers {
+  std::function<void(Setting, SettingValue)> change;
+  std::function<void()> press;
+  std::function<void()> back;
+  std::function<void()> forward;
+};
+// The layout selector's three captions, by the names their panel's owner looks them up by.
+struct LayoutCaptionNames {
+  const char* dual;
+  const char* staticJoystick;
+  const char* dynamicJoystick;
 };
 struct SettingsRows {
-  Slider* sound = nullptr;
-  Slider* music = nullptr;
-  Slider* sensivility = nullptr;
-  Toggle* invertAxis = nullptr;
-  Toggle* autoApuntado = nullptr;
-  Button* mute = nullptr;
+  struct Row {
+    Setting id;
+    SceneObject* control;  // the slider's, toggle's or switch's object; a selector's forward arrow
+  };
+  std::vector<Row> built;  // top to bottom
   // The three layout captions, all enabled; the owner shows only the layout in force.
   Text* dual = nullptr;
   Text* staticJoystick = nullptr;
   Text* dynamicJoystick = nullptr;
+  // The switch's pictures: sound on and muted. The switch starts on soundSi.
+  std::shared_ptr<const Sprite> soundSi;
+  std::shared_ptr<const Sprite> soundNo;
+
+  SceneObject* control(Setting id) const;
+  Slider* slider(Setting id) const;
+  Toggle* toggle(Setting id) const;
+  Button* button(Setting id) const;
+  // The sliders and toggles, for showing the recorded values on them.
+  SettingControls controls() const;
 };
 // The rows fill the band from just under a panel title (top 88%) down to 30% of the height, leaving
 // the lower part of the screen to the panel's own buttons.
-SettingsRows buildSettingsRows(World& world, SceneObject& panel, const SettingsRowsSpec& spec);
+SettingsRows buildSettingsRows(World& world, SceneObject& panel, const LayoutCaptionNames& layoutNames,
+                               const SettingsRowHandlers& handlers);
+
+// Hands the rows' controls to the panel's owner: the main menu and the match hub hold them under the
+// same names (the layout captions apart, which each owner shows its own way), and every slider and
+// toggle by its setting as well.
+template <class Owner>
+void holdSettingsRows(Owner& owner, const SettingsRows& rows) {
+  owner.sliderSound = rows.slider(Setting::VolumenSound);
+  owner.sliderMusic = rows.slider(Setting::VolumenMusic);
+  owner.sliderSensivility = rows.slider(Setting::Sensivility);
+  owner.invertAxis = rows.toggle(Setting::AxesInvert);
+  owner.autoApuntado = rows.toggle(Setting::AutoApuntado);
+  owner.buttonMute = rows.button(Setting::MuteAll);
+  owner.soundSi = rows.soundSi;
+  owner.soundNo = rows.soundNo;
+  owner.controlesAjustes = rows.controls();
+}
 
 }  // namespace asedio

@@ -86,31 +86,14 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
   menu.addComponent<BackAction>();
   menuCaption(world, menu, "TextPausa", "PAUSA", {0.5f, 0.92f}, 48, style::kTitle);
 
-  SettingsRowsSpec spec{
-      .sliderSound = pause_names::kSliderSound,
-      .sliderMusic = pause_names::kSliderMusic,
-      .sliderSensivility = pause_names::kSliderSensivility,
-      .toggleInvertAxis = pause_names::kToggleInvertAxis,
-      .toggleAutoApuntado = pause_names::kToggleAutoApuntado,
-      .buttonMute = pause_names::kButtonMute,
-      .buttonControlMen = pause_names::kButtonControlMen,
-      .buttonControlMas = pause_names::kButtonControlMas,
-      .textDual = pause_names::kTextDual,
-      .textStaticJoystick = pause_names::kTextStatickJoystick,
-      .textDynamicJoystick = pause_names::kTextDynamicJoystick,
-      .changeVolumeSound = bind(hub, &GameManager::ChangeVolumeSoun),
-      .changeVolumeMusic = bind(hub, &GameManager::ChangeVolumeMusic),
-      .changeSensivility = bind(hub, &GameManager::ChangeSensivility),
-      .changeInvert = bind(hub, &GameManager::ChangeInvert),
-      .changeAutoApuntado = bind(hub, &GameManager::ChangeAutoApuntado),
-      .mute = bind(hub, &GameManager::MuteAll),
-      .controlMen = bind(hub, &GameManager::ChangeControlMen),
-      .controlMas = bind(hub, &GameManager::ChangeControlMas),
-  };
-  const SettingsRows rows = buildSettingsRows(world, menu, spec);
-  hub.soundSi = namedSprite("icon_sound_on");
-  hub.soundNo = namedSprite("icon_sound_off");
-  rows.mute->targetGraphic->sprite = hub.soundSi;
+  const SettingsRows rows = buildSettingsRows(
+      world, menu,
+      {pause_names::kTextDual, pause_names::kTextStatickJoystick, pause_names::kTextDynamicJoystick},
+      {.change = bind(hub, &GameManager::cambiaAjuste),
+       .press = bind(hub, &GameManager::MuteAll),
+       .back = bind(hub, &GameManager::ChangeControlMen),
+       .forward = bind(hub, &GameManager::ChangeControlMas)});
+  holdSettingsRows(hub, rows);
   // The hub shows and hides the layout names by their objects.
   rows.staticJoystick->object().setActive(false);
   rows.dynamicJoystick->object().setActive(false);
@@ -127,12 +110,6 @@ SceneObject& buildPauseMenu(World& world, SceneObject& hud, GameManager& hub) {
 
   hub.hudPaused = &menu;
   hub.hudMensajeQuit = &quit;
-  hub.buttonMute = rows.mute;
-  hub.invertAxis = rows.invertAxis;
-  hub.autoApuntado = rows.autoApuntado;
-  hub.sliderSound = rows.sound;
-  hub.sliderMusic = rows.music;
-  hub.sliderSensivility = rows.sensivility;
   hub.textDual = &rows.dual->object();
   hub.TextStatickJoystick = &rows.staticJoystick->object();
   hub.TextDynamicJoystick = &rows.dynamicJoystick->object();

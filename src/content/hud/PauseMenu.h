@@ -4,7 +4,7 @@
 
 #include <memory>
 
-// The slider ranges (kVolumenMin … kSensivilityMax) live with the settings rows the menu shares.
+// The settings rows the menu shares with the main menu; their ranges are the settings table's.
 #include "content/hud/MenuWidgets.h"
 
 namespace asedio {

@@ -57,6 +57,12 @@ std::function<void(Value)> bind(Ref<T> target, void (T::*op)(Value)) {
     if (T* t = target.get()) (t->*op)(value);
   };
 }
+template <class T, class First, class Second>
+std::function<void(First, Second)> bind(Ref<T> target, void (T::*op)(First, Second)) {
+  return [target, op](First first, Second second) {
+    if (T* t = target.get()) (t->*op)(first, second);
+  };
+}
 // The same, for a component at hand.
 template <class T, class Op>
 auto bind(T& target, Op op) {
