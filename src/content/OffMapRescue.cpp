@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 

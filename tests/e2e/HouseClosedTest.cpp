@@ -15,7 +15,7 @@
 #include "content/MatchScene.h"
 #include "content/PlayableArea.h"
 #include "horde/ZombiManager.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/input/VirtualInputNames.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"

@@ -14,7 +14,7 @@
 #include "frontend/PrivacyConfig.h"
 #include "frontend/SettingGame.h"
 #include "frontend/privacidad.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"

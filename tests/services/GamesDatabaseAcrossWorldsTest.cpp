@@ -8,7 +8,7 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/providers/OfflineGameServices.h"
 #include "platform/providers/ProviderPanelProbe.h"

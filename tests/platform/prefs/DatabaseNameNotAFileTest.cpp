@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/providers/GamesDatabase.h"
 #include "platform/providers/TempDataDir.h"

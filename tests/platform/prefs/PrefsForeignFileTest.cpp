@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "support/DataFileProbe.h"
 
 namespace asedio {

@@ -1,7 +1,7 @@
 // One row of prefs.db that the store cannot take costs that key alone: every other setting, consent
 // included, still loads, and the next save replaces or removes the row.
-#include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/providers/TempDataDir.h"
 
 namespace asedio::test {

@@ -1,7 +1,7 @@
 // Preferences store: typed round trips through prefs.db, unreadable files moved aside, saves that fail
 // or die half-way, and data folders that cannot be written.
-#include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,7 +18,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/CommitHook.h"
 
 namespace asedio {

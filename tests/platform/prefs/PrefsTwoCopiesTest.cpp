@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/providers/TempDataDir.h"
 
 namespace asedio::test {

@@ -1,7 +1,7 @@
 // games.db: records and their dates kept across openings, best scores in order, and files that
 // are not ours moved aside with nothing lost.
-#include "support/DataFileProbe.h"
 #include "platform/providers/GamesDatabase.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/providers/TempDataDir.h"
 #include "support/ProviderWorlds.h"
 

@@ -1,8 +1,8 @@
 // Nothing stored in games.db runs: a foreign trigger or view is dropped at open and every record kept,
 // other objects the game did not make get the file moved aside, and a trigger slipped in while the
 // game runs never fires on a record.
-#include "support/DataFileProbe.h"
 #include "platform/providers/GamesDatabase.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/ForeignSchemaObjects.h"
 #include "platform/providers/TempDataDir.h"
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/providers/Analytics.h"
 #include "platform/providers/TempDataDir.h"
 

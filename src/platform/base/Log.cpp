@@ -1,5 +1,5 @@
 // The world's text log and its capture sink.
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 #include <algorithm>
 #include <cstdio>
