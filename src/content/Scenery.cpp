@@ -4,11 +4,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/GameLayers.h"
-#include "platform/anim/Material.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/visual/Material.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace asedio {
 

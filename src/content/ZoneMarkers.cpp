@@ -9,10 +9,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/anim/Material.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/World.h"
+#include "platform/visual/Material.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace asedio {
 

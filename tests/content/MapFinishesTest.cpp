@@ -11,11 +11,11 @@
 #include "content/GameScenes.h"
 #include "content/MapFile.h"
 #include "content/MapGeometry.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace asedio {
 namespace {

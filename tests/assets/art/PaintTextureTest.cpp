@@ -6,17 +6,17 @@
 #include <set>
 #include <string>
 
+#include "assets/art/Picture.h"
 #include "content/GameScenes.h"
 #include "content/MatchScene.h"
 #include "content/TestMap.h"
-#include "assets/art/Picture.h"
 #include "horde/EnemyHealth.h"
 #include "horde/FireMonje.h"
 #include "horde/ZombiManager.h"
 #include "match/GameManager.h"
-#include "platform/anim/Renderer.h"
 #include "platform/core/World.h"
 #include "platform/ui/Image.h"
+#include "platform/visual/Renderer.h"
 #include "player/BarraSalud.h"
 #include "player/ManagerWepaons.h"
 #include "player/Weapons.h"

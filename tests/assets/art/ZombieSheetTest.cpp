@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "content/ZombieTemplates.h"
 #include "assets/art/Picture.h"
 #include "assets/art/PictureProbe.h"
 #include "assets/art/ZombieFrames.h"
+#include "content/ZombieTemplates.h"
 #include "horde/animationUV.h"
-#include "platform/anim/Renderer.h"
 #include "platform/core/World.h"
+#include "platform/visual/Renderer.h"
 
 namespace asedio::test {
 namespace {

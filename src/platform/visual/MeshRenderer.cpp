@@ -1,5 +1,5 @@
 // Mesh renderers: world bounds of the placed mesh.
-#include "platform/anim/MeshRenderer.h"
+#include "platform/visual/MeshRenderer.h"
 
 #include <limits>
 

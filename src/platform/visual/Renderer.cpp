@@ -1,5 +1,5 @@
 // Renderers: the per-object material copy.
-#include "platform/anim/Renderer.h"
+#include "platform/visual/Renderer.h"
 
 #include "platform/core/SceneObject.h"
 

@@ -1,8 +1,8 @@
 // Renderers and materials: the per-object material copy, its texture offset, and copies of copies.
 #include <gtest/gtest.h>
 
-#include "platform/anim/MeshRenderer.h"
 #include "platform/core/World.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace asedio::test {
 namespace {

@@ -2,8 +2,8 @@
 // its material.
 #pragma once
 
-#include "platform/anim/Renderer.h"
 #include "platform/core/Mesh.h"
+#include "platform/visual/Renderer.h"
 
 namespace asedio {
 

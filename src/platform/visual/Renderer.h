@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "platform/core/Bounds.h"
-#include "platform/anim/Material.h"
 #include "platform/core/Component.h"
+#include "platform/visual/Material.h"
 
 namespace asedio {
 
