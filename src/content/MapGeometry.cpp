@@ -1,9 +1,9 @@
 // Map geometry: scenery, windows and the player's barriers, routes and the navigation mesh.
 #include "content/MapGeometry.h"
 
-#include "content/GameLayers.h"
 #include "content/Scenery.h"
 #include "content/ZoneMarkers.h"
+#include "match/GameLayers.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 

@@ -6,7 +6,6 @@
 
 #include "assets/sound/Sounds.h"
 #include "content/Difficulty.h"
-#include "content/GameLayers.h"
 #include "content/MapGeometry.h"
 #include "content/MusicPlayer.h"
 #include "content/OffMapRescue.h"
@@ -30,6 +29,7 @@
 #include "horde/Ruta.h"
 #include "horde/ZombiManager.h"
 #include "match/FundidoTexto.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "match/Score.h"
 #include "platform/audio/AudioListener.h"

@@ -5,7 +5,6 @@
 
 #include "assets/art/ZombieFrames.h"
 #include "assets/sound/Sounds.h"
-#include "content/GameLayers.h"
 #include "horde/AtackZombi.h"
 #include "horde/DestroyParticlesSangre.h"
 #include "horde/EnemyHealth.h"
@@ -17,6 +16,7 @@
 #include "horde/animationUV.h"
 #include "match/ControlMonedas.h"
 #include "match/DestroyMonedas.h"
+#include "match/GameLayers.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
 #include "platform/anim/AnimationState.h"

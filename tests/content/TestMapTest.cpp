@@ -2,8 +2,8 @@
 // navigation mesh that goes around the crate and keeps the inside and outside apart.
 #include <gtest/gtest.h>
 
-#include "content/GameLayers.h"
 #include "content/TestMap.h"
+#include "match/GameLayers.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavigationSystem.h"

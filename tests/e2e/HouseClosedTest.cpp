@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "content/GameLayers.h"
 #include "content/GameScenes.h"
 #include "content/MapGeometry.h"
 #include "content/MatchScene.h"
 #include "content/PlayableArea.h"
 #include "horde/ZombiManager.h"
+#include "match/GameLayers.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"

@@ -4,17 +4,17 @@
 #include <memory>
 #include <string>
 
-#include "content/Difficulty.h"
-#include "content/hud/CubreDineroHud.h"
-#include "content/GameLayers.h"
-#include "content/WeaponDisplayNames.h"
-#include "content/hud/ShopHud.h"
 #include "assets/sound/Sounds.h"
+#include "content/Difficulty.h"
+#include "content/WeaponDisplayNames.h"
+#include "content/hud/CubreDineroHud.h"
 #include "content/hud/ShopControl.h"
+#include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
-#include "platform/anim/UnscaledClipPlayer.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/anim/AnimationClip.h"
+#include "platform/anim/UnscaledClipPlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"

@@ -3,14 +3,14 @@
 
 #include <string>
 
+#include "assets/sound/Sounds.h"
 #include "content/hud/AvisoSinDinero.h"
 #include "content/hud/CubreDineroHud.h"
-#include "content/GameLayers.h"
 #include "content/hud/MarcaArmaEnUso.h"
 #include "content/hud/PrecioArticulo.h"
-#include "assets/sound/Sounds.h"
 #include "content/hud/ShopControl.h"
 #include "content/hud/UiBuild.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"

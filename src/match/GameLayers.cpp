@@ -1,5 +1,5 @@
 // Naming the game's physics layers.
-#include "content/GameLayers.h"
+#include "match/GameLayers.h"
 
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
