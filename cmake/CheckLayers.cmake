@@ -1,5 +1,5 @@
 # Fails the build when a source file includes a folder above its own layer:
-# platform < {game folders, assets} < content < bot < render < app.
+# platform < {game folders, assets} < maps < content < bot < render < app.
 # Run as a script: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(game match horde player shops frontend services)
@@ -8,7 +8,8 @@ set(allowed_assets platform assets)
 foreach(folder IN LISTS game)
   set(allowed_${folder} platform ${game})
 endforeach()
-set(allowed_content platform ${game} assets content)
+set(allowed_maps platform ${game} maps)
+set(allowed_content platform ${game} assets maps content)
 set(allowed_bot ${allowed_content} bot)
 set(allowed_render platform assets render)  # draws what it is handed: no scene or game rule
 set(allowed_app ${allowed_bot} render app)

@@ -65,10 +65,14 @@ if(EXISTS ${src}/assets)
   list(APPEND content_deps asedio_assets)
 endif()
 
+asedio_library(asedio_maps ${src}/maps/*.cpp)
+target_link_libraries(asedio_maps PUBLIC asedio_game)
+# The maps are packed into the page's file system at /assets/maps.
+target_compile_definitions(asedio_maps PRIVATE ASEDIO_SOURCE_DIR="/")
+list(APPEND content_deps asedio_maps)
+
 asedio_library(asedio_content ${src}/content/*.cpp)
 target_link_libraries(asedio_content PUBLIC ${content_deps})
-# The maps are packed into the page's file system at /assets/maps.
-target_compile_definitions(asedio_content PRIVATE ASEDIO_SOURCE_DIR="/")
 
 set(render_deps asedio_content)
 if(EXISTS ${src}/bot)

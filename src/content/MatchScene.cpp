@@ -6,9 +6,7 @@
 
 #include "assets/sound/Sounds.h"
 #include "content/Difficulty.h"
-#include "content/MapGeometry.h"
 #include "content/MusicPlayer.h"
-#include "content/OffMapRescue.h"
 #include "content/OnlineServices.h"
 #include "content/RunSingletons.h"
 #include "content/WeaponCatalogue.h"
@@ -28,6 +26,8 @@
 #include "horde/DistanciaVentana.h"
 #include "horde/Ruta.h"
 #include "horde/ZombiManager.h"
+#include "maps/MapGeometry.h"
+#include "maps/OffMapRescue.h"
 #include "match/FundidoTexto.h"
 #include "match/GameLayers.h"
 #include "match/GameManager.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "content/GameScenes.h"
-#include "content/MapGeometry.h"
 #include "content/MatchScene.h"
-#include "content/PlayableArea.h"
 #include "horde/ZombiManager.h"
+#include "maps/MapGeometry.h"
+#include "maps/PlayableArea.h"
 #include "match/GameLayers.h"
 #include "platform/base/Log.h"
 #include "platform/core/World.h"

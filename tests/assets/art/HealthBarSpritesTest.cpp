@@ -1,10 +1,10 @@
 // The health bar's sprites as the match cuts them: sprite i shows i of ten segments lit.
 #include <gtest/gtest.h>
 
-#include "content/MatchScene.h"
-#include "content/TestMap.h"
 #include "assets/art/Picture.h"
 #include "assets/art/PictureProbe.h"
+#include "content/MatchScene.h"
+#include "maps/TestMap.h"
 #include "platform/core/World.h"
 #include "player/BarraSalud.h"
 

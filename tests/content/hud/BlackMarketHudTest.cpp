@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "content/MatchScene.h"
-#include "content/TestMap.h"
 #include "content/hud/BlackMarketHud.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
+#include "maps/TestMap.h"
 #include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"

@@ -10,8 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "content/MapGeometry.h"
-#include "content/MapLayout.h"
+#include "maps/MapGeometry.h"
+#include "maps/MapLayout.h"
 
 namespace asedio {
 

@@ -1,8 +1,8 @@
 // Map geometry: scenery, windows and the player's barriers, routes and the navigation mesh.
-#include "content/MapGeometry.h"
+#include "maps/MapGeometry.h"
 
-#include "content/Scenery.h"
-#include "content/ZoneMarkers.h"
+#include "maps/Scenery.h"
+#include "maps/ZoneMarkers.h"
 #include "match/GameLayers.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"

@@ -1,10 +1,10 @@
 // The test map's layout, written in code, and building it.
-#include "content/TestMap.h"
+#include "maps/TestMap.h"
 
 #include <cassert>
 #include <string>
 
-#include "content/MapGeometry.h"
+#include "maps/MapGeometry.h"
 #include "platform/core/World.h"
 
 namespace asedio {

@@ -1,5 +1,5 @@
 // Boxes of scenery: a static collider, a renderer and a navigation source each.
-#include "content/Scenery.h"
+#include "maps/Scenery.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

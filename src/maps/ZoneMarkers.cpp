@@ -1,5 +1,5 @@
 // Building the floor rings and signs that mark the shops' zones.
-#include "content/ZoneMarkers.h"
+#include "maps/ZoneMarkers.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "content/MapLayout.h"
+#include "maps/MapLayout.h"
 
 namespace asedio {
 

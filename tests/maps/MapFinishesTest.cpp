@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "content/GameScenes.h"
-#include "content/MapFile.h"
-#include "content/MapGeometry.h"
+#include "maps/MapFile.h"
+#include "maps/MapGeometry.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/Collider.h"

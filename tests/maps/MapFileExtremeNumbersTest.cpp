@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content/MapFile.h"
+#include "maps/MapFile.h"
 
 namespace asedio {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/PlayableArea.h"
+#include "maps/PlayableArea.h"
 #include "platform/core/Component.h"
 
 namespace asedio {

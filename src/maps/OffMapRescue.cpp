@@ -1,5 +1,5 @@
 // Putting a player who left the map back at its start.
-#include "content/OffMapRescue.h"
+#include "maps/OffMapRescue.h"
 
 #include <sstream>
 

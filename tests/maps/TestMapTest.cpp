@@ -2,7 +2,7 @@
 // navigation mesh that goes around the crate and keeps the inside and outside apart.
 #include <gtest/gtest.h>
 
-#include "content/TestMap.h"
+#include "maps/TestMap.h"
 #include "match/GameLayers.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"

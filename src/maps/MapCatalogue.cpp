@@ -1,5 +1,5 @@
 // Looking maps up in the shipped table by name.
-#include "content/MapCatalogue.h"
+#include "maps/MapCatalogue.h"
 
 #include <cctype>
 

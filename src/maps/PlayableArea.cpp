@@ -1,5 +1,5 @@
 // The playable area of a map and its extent.
-#include "content/PlayableArea.h"
+#include "maps/PlayableArea.h"
 
 #include <cmath>
 

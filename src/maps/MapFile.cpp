@@ -1,8 +1,8 @@
 // Reading and checking map files.
-#include "content/MapFile.h"
+#include "maps/MapFile.h"
 
-#include "content/MapCatalogue.h"
-#include "content/PlayableArea.h"
+#include "maps/MapCatalogue.h"
+#include "maps/PlayableArea.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/MapLayout.h"
+#include "maps/MapLayout.h"
 
 namespace asedio {
 

@@ -4,7 +4,7 @@
 // zombies' paths and the crosshair go through them as if they were not there.
 #pragma once
 
-#include "content/MapLayout.h"
+#include "maps/MapLayout.h"
 
 namespace asedio {
 

@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "content/MapLayout.h"
+#include "maps/MapLayout.h"
 
 namespace asedio {
 
