@@ -1,17 +1,17 @@
 # Fails the build when a source file includes a folder above its own layer:
-# platform < {game folders, assets} < maps < content < bot < render < app.
+# platform < {game folders, procedural} < maps < content < bot < render < app.
 # Run as a script: cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 cmake_minimum_required(VERSION 3.25)
 set(game match horde player shops frontend services)
 set(allowed_platform platform)
-set(allowed_assets platform assets)
+set(allowed_procedural platform procedural)
 foreach(folder IN LISTS game)
   set(allowed_${folder} platform ${game})
 endforeach()
 set(allowed_maps platform ${game} maps)
-set(allowed_content platform ${game} assets maps content)
+set(allowed_content platform ${game} procedural maps content)
 set(allowed_bot ${allowed_content} bot)
-set(allowed_render platform assets render)  # draws what it is handed: no scene or game rule
+set(allowed_render platform procedural render)  # draws what it is handed: no scene or game rule
 set(allowed_app ${allowed_bot} render app)
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)

@@ -59,10 +59,10 @@ asedio_library(asedio_game ${src}/match/*.cpp ${src}/horde/*.cpp ${src}/player/*
 target_link_libraries(asedio_game PUBLIC asedio_platform)
 
 set(content_deps asedio_game)
-if(EXISTS ${src}/assets)
-  asedio_library(asedio_assets ${src}/assets/*.cpp)
-  target_link_libraries(asedio_assets PUBLIC asedio_platform)
-  list(APPEND content_deps asedio_assets)
+if(EXISTS ${src}/procedural)
+  asedio_library(asedio_procedural ${src}/procedural/*.cpp)
+  target_link_libraries(asedio_procedural PUBLIC asedio_platform)
+  list(APPEND content_deps asedio_procedural)
 endif()
 
 asedio_library(asedio_maps ${src}/maps/*.cpp)

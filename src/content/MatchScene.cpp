@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "assets/sound/Sounds.h"
 #include "content/Difficulty.h"
 #include "content/MusicPlayer.h"
 #include "content/OnlineServices.h"
@@ -51,6 +50,7 @@
 #include "player/ManagerWepaons.h"
 #include "player/PlayerHealth.h"
 #include "player/PlayerShooting.h"
+#include "procedural/sound/Sounds.h"
 #include "services/DifficultyLeaderboards.h"
 
 namespace asedio {

@@ -3,8 +3,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "assets/art/ZombieFrames.h"
-#include "assets/sound/Sounds.h"
 #include "horde/AtackZombi.h"
 #include "horde/DestroyParticlesSangre.h"
 #include "horde/EnemyHealth.h"
@@ -30,6 +28,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/visual/Material.h"
 #include "platform/visual/MeshRenderer.h"
+#include "procedural/art/ZombieFrames.h"
+#include "procedural/sound/Sounds.h"
 
 namespace asedio {
 

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 
-#include "assets/sound/Sounds.h"
 #include "content/Difficulty.h"
 #include "content/WeaponDisplayNames.h"
 #include "content/hud/CubreDineroHud.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
+#include "procedural/sound/Sounds.h"
 #include "shops/ActiveTiendaEspecial.h"
 #include "shops/AnimacionPanelPrize.h"
 #include "shops/ComprarArma.h"

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "assets/sound/Sounds.h"
 #include "content/hud/AvisoSinDinero.h"
 #include "content/hud/CubreDineroHud.h"
 #include "content/hud/MarcaArmaEnUso.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
+#include "procedural/sound/Sounds.h"
 #include "shops/AccesoTienda.h"
 #include "shops/ActiveTienda.h"
 #include "shops/ComprarArma.h"
