@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "platform/base/Log.h"
-#include "platform/providers/TempDataDir.h"
 #include "support/ProviderWorlds.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -27,7 +27,7 @@ TEST(GamesTimestamp, IsUtc) {
 }
 
 TEST(GamesDatabase, KeepsTheProfileUnlocksAndScoresWithTheirDatesAcrossOpenings) {
-  TempDataDir dir("asedio-games");
+  TempDataFolder dir("games");
   Log log;
   LogCapture capture(log);
   {
@@ -99,7 +99,7 @@ TEST(GamesDatabase, AFileThatIsNotOursIsMovedAsideAndAFreshOneTakesItsPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDataDir dir("asedio-games");
+    TempDataFolder dir("games");
     const fs::path file = dir.path() / "games.db";
     c.spoil(file);
     const std::string before = readBytes(file);
@@ -122,7 +122,7 @@ TEST(GamesDatabase, AFileThatIsNotOursIsMovedAsideAndAFreshOneTakesItsPlace) {
 }
 
 TEST(GamesDatabase, AnUnusableDataFolderKeepsRecordsInMemoryWithOneWarning) {
-  TempDataDir dir("asedio-games");
+  TempDataFolder dir("games");
   const fs::path notAFolder = dir.path() / "file";
   std::ofstream(notAFolder) << "x";
   Log log;

@@ -12,7 +12,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/prefs/ForeignSchemaObjects.h"
-#include "platform/providers/TempDataDir.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -30,7 +30,7 @@ class GamesForeignObjectTest : public ::testing::TestWithParam<ForeignObject> {}
 
 TEST_P(GamesForeignObjectTest, IsDroppedOrTheFileMovedAsideWhole) {
   const ForeignObject& object = GetParam();
-  TempDataDir dir("asedio-games-schema");
+  TempDataFolder dir("games-schema");
   const fs::path file = dir.path() / "games.db";
   recordSomething(dir.path());
   ASSERT_EQ(foreignSql(file.string(), withTable(object.sql, "scores", "tag")), "");
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Objects, GamesForeignObjectTest, ::testing::ValuesIn(kF
                          [](const ::testing::TestParamInfo<ForeignObject>& info) { return std::string(info.param.name); });
 
 TEST(GamesForeignSchema, ATriggerAddedWhileTheGameRunsNeverFires) {
-  TempDataDir dir("asedio-games-schema");
+  TempDataFolder dir("games-schema");
   const std::string file = (dir.path() / "games.db").string();
   recordSomething(dir.path());
   Log log;
@@ -87,7 +87,7 @@ TEST(GamesForeignSchema, ATriggerAddedWhileTheGameRunsNeverFires) {
 }
 
 TEST(GamesForeignSchema, SqlitesOwnStatisticsAreNotForeign) {
-  TempDataDir dir("asedio-games-schema");
+  TempDataFolder dir("games-schema");
   recordSomething(dir.path());
   ASSERT_EQ(foreignSql((dir.path() / "games.db").string(), "ANALYZE"), "");
   Log log;

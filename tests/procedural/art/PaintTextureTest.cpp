@@ -22,6 +22,7 @@
 #include "procedural/art/Picture.h"
 #include "shops/ActiveTiendaEspecial.h"
 #include "shops/TiendaEspecial.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -97,8 +98,8 @@ TEST(PaintTexture, EveryTextureTheMatchScenesUseIsPainted) {
     names.insert(used.begin(), used.end());
   }
   // The scenes before the match: consent and the main menu.
-  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "asedio-art-scenes";
-  std::filesystem::remove_all(dataDir);
+  const test::TempDataFolder scratch("art-scenes");
+  const std::filesystem::path dataDir = scratch / "data";
   for (int scene : {0, 1}) {
     WorldConfig config;
     config.dataDir = dataDir;
@@ -110,7 +111,6 @@ TEST(PaintTexture, EveryTextureTheMatchScenesUseIsPainted) {
     const std::set<std::string> used = texturesOfScene(world);
     names.insert(used.begin(), used.end());
   }
-  std::filesystem::remove_all(dataDir);
   // The scenes reach the zombies, the weapons, the map surfaces and the HUD, or the walk missed something.
   for (const char* expected : {"zombi_monje", "weapon_GunB", "sewer_brick", "health_bar", "coin", "fireball",
                                "ataul_abierto", "sorteo_laser", "icon_sound_off", "wall"}) {
