@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "content/TestMap.h"
+#include "maps/TestMap.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/physics/CapsuleCollider.h"

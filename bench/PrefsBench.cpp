@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace {

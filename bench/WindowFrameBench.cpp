@@ -18,15 +18,15 @@
 #include <vector>
 
 #include "app/Window.h"
-#include "assets/art/Picture.h"
 #include "content/GameScenes.h"
 #include "content/hud/ControlScheme.h"
 #include "horde/MovimientoZombi.h"
 #include "horde/ZombiManager.h"
-#include "platform/nav/NavMeshAgent.h"
-#include "player/PlayerHealth.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/ui/UiSystem.h"
+#include "player/PlayerHealth.h"
+#include "procedural/art/Picture.h"
 #include "render/GameRenderer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "content/MapFile.h"
+#include "maps/MapFile.h"
 
 namespace {
 

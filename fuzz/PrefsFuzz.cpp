@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsDatabase.h"
 #include "platform/prefs/PrefsStore.h"
 

@@ -58,27 +58,20 @@ asedio_library(asedio_game ${src}/match/*.cpp ${src}/horde/*.cpp ${src}/player/*
                ${src}/frontend/*.cpp ${src}/services/*.cpp)
 target_link_libraries(asedio_game PUBLIC asedio_platform)
 
-set(content_deps asedio_game)
-if(EXISTS ${src}/assets)
-  asedio_library(asedio_assets ${src}/assets/*.cpp)
-  target_link_libraries(asedio_assets PUBLIC asedio_platform)
-  list(APPEND content_deps asedio_assets)
-endif()
+asedio_library(asedio_procedural ${src}/procedural/*.cpp)
+target_link_libraries(asedio_procedural PUBLIC asedio_platform)
+
+asedio_library(asedio_maps ${src}/maps/*.cpp)
+target_link_libraries(asedio_maps PUBLIC asedio_game)
+# The maps are packed into the page's file system at /assets/maps.
+target_compile_definitions(asedio_maps PRIVATE ASEDIO_SOURCE_DIR="/")
 
 asedio_library(asedio_content ${src}/content/*.cpp)
-target_link_libraries(asedio_content PUBLIC ${content_deps})
-# The maps are packed into the page's file system at /assets/maps.
-target_compile_definitions(asedio_content PRIVATE ASEDIO_SOURCE_DIR="/")
+target_link_libraries(asedio_content PUBLIC asedio_maps asedio_game asedio_procedural)
 
-set(render_deps asedio_content)
-if(EXISTS ${src}/bot)
-  asedio_library(asedio_bot ${src}/bot/*.cpp)
-  target_link_libraries(asedio_bot PUBLIC asedio_content)
-  list(APPEND render_deps asedio_bot)
-endif()
-
+# As on the desktop, the renderer links only what it may include.
 asedio_library(asedio_render ${src}/render/*.cpp)
-target_link_libraries(asedio_render PUBLIC ${render_deps} web_sdl2 web_gl)
+target_link_libraries(asedio_render PUBLIC asedio_procedural web_sdl2 web_gl)
 
 # The window build's glue as it is, and the browser's own run in app/web. The page has no command
 # line, no headless or scripted runs and no process signals, so those parts stay out.
@@ -91,7 +84,8 @@ add_executable(asedio ${app_sources})
 # EM_ASM's JavaScript names its arguments $0, $1...
 target_compile_options(asedio PRIVATE ${ASEDIO_WARNINGS} -Wno-dollar-in-identifier-extension)
 target_include_directories(asedio PRIVATE ${src})
-target_link_libraries(asedio PRIVATE asedio_render)
+# The page plays no bot: the headless runs that drive one stay out.
+target_link_libraries(asedio PRIVATE asedio_render asedio_content)
 target_compile_definitions(asedio PRIVATE ASEDIO_VERSION="${PROJECT_VERSION}")
 
 # The page: index.html around asedio.js / asedio.wasm / asedio.data in one folder, served as is.

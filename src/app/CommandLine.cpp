@@ -10,7 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "content/MapCatalogue.h"
+#include "maps/MapCatalogue.h"
 #include "platform/core/EchoText.h"
 
 #ifndef ASEDIO_VERSION

@@ -6,13 +6,13 @@
 
 #include <unistd.h>
 
-#include "bot/Bot.h"
 #include "app/GameWorld.h"
 #include "app/HeadlessScript.h"
 #include "app/StopSignals.h"
+#include "bot/Bot.h"
 #include "content/GameScenes.h"
 #include "content/MatchScene.h"
-#include "content/PlayableArea.h"
+#include "maps/PlayableArea.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
 #include "platform/core/World.h"

@@ -16,7 +16,6 @@
 #include "app/SdlInput.h"
 #include "app/StopSignals.h"
 #include "app/Window.h"
-#include "assets/art/Picture.h"
 #include "content/hud/CaptureNotice.h"
 #include "content/hud/ControlScheme.h"
 #include "platform/audio/AudioSystem.h"
@@ -24,6 +23,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
+#include "procedural/art/Picture.h"
 #include "render/GameRenderer.h"
 
 namespace asedio {

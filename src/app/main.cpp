@@ -9,9 +9,9 @@
 #include "app/InputScript.h"
 #include "app/StopSignals.h"
 #include "app/WindowRun.h"
-#include "content/MapFile.h"
-#include "assets/sound/SoundSynth.h"
-#include "assets/sound/Sounds.h"
+#include "maps/MapFile.h"
+#include "procedural/sound/SoundSynth.h"
+#include "procedural/sound/Sounds.h"
 
 int main(int argc, char** argv) {
   std::string out, err;

@@ -2,11 +2,11 @@
 #include "content/GameScenes.h"
 
 #include "content/ConsentScene.h"
-#include "content/MapFile.h"
 #include "content/MatchScene.h"
 #include "content/MenuScene.h"
-#include "content/TestMap.h"
 #include "frontend/SettingGame.h"
+#include "maps/MapFile.h"
+#include "maps/TestMap.h"
 #include "platform/core/World.h"
 
 namespace asedio {

@@ -7,8 +7,8 @@
 #include <array>
 #include <string_view>
 
-#include "content/MapCatalogue.h"
-#include "content/MapLayout.h"
+#include "maps/MapCatalogue.h"
+#include "maps/MapLayout.h"
 #include "match/DifficultyLevel.h"
 
 namespace asedio {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/MapLayout.h"
+#include "maps/MapLayout.h"
 #include "match/DifficultyLevel.h"
 
 namespace asedio {

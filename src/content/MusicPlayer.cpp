@@ -2,10 +2,10 @@
 #include "content/MusicPlayer.h"
 
 #include "content/hud/PauseMenu.h"
-#include "assets/sound/Sounds.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
+#include "procedural/sound/Sounds.h"
 
 namespace asedio {
 

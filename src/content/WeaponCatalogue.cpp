@@ -9,9 +9,7 @@
 #include "content/hud/KeyCap.h"
 #include "content/hud/NoAmmoHint.h"
 #include "content/hud/PauseMenu.h"
-#include "assets/sound/Sounds.h"
 #include "content/hud/UiBuild.h"
-#include "assets/sound/WeaponSounds.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -25,6 +23,8 @@
 #include "player/ManagerWepaons.h"
 #include "player/PlayerShooting.h"
 #include "player/Weapons.h"
+#include "procedural/sound/Sounds.h"
+#include "procedural/sound/WeaponSounds.h"
 
 namespace asedio {
 

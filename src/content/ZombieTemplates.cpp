@@ -3,9 +3,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "content/GameLayers.h"
-#include "assets/art/ZombieFrames.h"
-#include "assets/sound/Sounds.h"
 #include "horde/AtackZombi.h"
 #include "horde/DestroyParticlesSangre.h"
 #include "horde/EnemyHealth.h"
@@ -17,11 +14,10 @@
 #include "horde/animationUV.h"
 #include "match/ControlMonedas.h"
 #include "match/DestroyMonedas.h"
+#include "match/GameLayers.h"
 #include "platform/anim/Animation.h"
-#include "platform/anim/AnimationState.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/anim/Material.h"
-#include "platform/anim/MeshRenderer.h"
+#include "platform/anim/AnimationState.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -30,6 +26,10 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/visual/Material.h"
+#include "platform/visual/MeshRenderer.h"
+#include "procedural/art/ZombieFrames.h"
+#include "procedural/sound/Sounds.h"
 
 namespace asedio {
 

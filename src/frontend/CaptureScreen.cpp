@@ -3,7 +3,7 @@
 
 #include <system_error>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SafeWrite.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/World.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"

@@ -2,7 +2,7 @@
 #include "frontend/privacidad.h"
 
 #include "frontend/ControlAviso.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/core/World.h"

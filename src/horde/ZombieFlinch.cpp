@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "horde/EnemyHealth.h"
-#include "platform/anim/Material.h"
+#include "platform/visual/Material.h"
 
 namespace asedio {
 

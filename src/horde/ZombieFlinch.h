@@ -7,10 +7,10 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/anim/Renderer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/visual/Renderer.h"
 
 namespace asedio {
 

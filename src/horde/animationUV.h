@@ -13,10 +13,10 @@
 
 #include "horde/SectorZombi.h"
 #include "platform/anim/Animation.h"
-#include "platform/anim/Renderer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/visual/Renderer.h"
 
 namespace asedio {
 

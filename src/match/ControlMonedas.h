@@ -1,11 +1,11 @@
 // ControlMonedas: a dropped coin — hops away from the kill and pays 5 when the player touches it.
 #pragma once
 
-#include "platform/anim/MeshRenderer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace asedio {
 

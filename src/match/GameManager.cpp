@@ -6,7 +6,7 @@
 
 #include "frontend/SettingGame.h"
 #include "match/Score.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/kit/Crosshair.h"
 #include "platform/kit/TouchController.h"

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "match/GameManager.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace asedio {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"

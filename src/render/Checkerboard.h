@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "assets/art/Picture.h"
+#include "procedural/art/Picture.h"
 
 namespace asedio {
 

@@ -11,10 +11,10 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/anim/Animation.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/anim/ParticleSystem.h"
 #include "platform/core/Mesh.h"
 #include "platform/core/World.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace asedio {
 

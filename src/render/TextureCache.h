@@ -16,8 +16,8 @@
 
 #include <epoxy/gl.h>
 
-#include "assets/art/Picture.h"
 #include "platform/ui/Rect.h"
+#include "procedural/art/Picture.h"
 #include "render/ShownTexels.h"
 
 namespace asedio {

@@ -5,8 +5,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/anim/ViewPoint.h"
 #include "platform/core/World.h"
+#include "platform/visual/ViewPoint.h"
 
 namespace asedio {
 

@@ -1,7 +1,7 @@
 // AdsAdmob: single-instance rule, the SDK's interstitial, and the flags as its reports change them.
 #include "services/AdsAdmob.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/providers/InterstitialAds.h"

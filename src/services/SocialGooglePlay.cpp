@@ -1,7 +1,7 @@
 // SocialGooglePlay: start-up, sign-in and sign-out, unlocks, score submissions and the service's screens.
 #include "services/SocialGooglePlay.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/providers/GameServices.h"

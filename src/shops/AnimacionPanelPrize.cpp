@@ -1,7 +1,7 @@
 // AnimacionPanelPrize: the panel's growth each frame.
 #include "shops/AnimacionPanelPrize.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/Transform.h"
 
 namespace asedio {

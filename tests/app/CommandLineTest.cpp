@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -114,7 +115,8 @@ TEST(HeadlessRun, TenGameSecondsAreSixHundredFramesAndTheReportIsReproducible) {
   Options options;
   options.headless = true;
   options.maxGameSeconds = 10.0;
-  options.dataDir = (std::filesystem::temp_directory_path() / "asedio-headless-test").string();
+  const test::TempDataFolder scratch("headless");
+  options.dataDir = (scratch / "data").string();
   MatchReport report = runHeadless(options, testGameMaps());
   auto json = nlohmann::json::parse(reportJson(report));
   EXPECT_EQ(json["frames"], 600);
@@ -123,21 +125,20 @@ TEST(HeadlessRun, TenGameSecondsAreSixHundredFramesAndTheReportIsReproducible) {
   EXPECT_EQ(json["player_inside"], true);
   for (const char* key : {"map", "seed", "waves", "kills", "money", "score", "total"}) EXPECT_TRUE(json.contains(key)) << key;
   EXPECT_EQ(reportJson(runHeadless(options, testGameMaps())), reportJson(report));
-  std::filesystem::remove_all(options.dataDir);
 }
 
 TEST(HeadlessRun, TheReportNamesTheDifficultyTheMatchWasPlayedAt) {
   Options options;
   options.headless = true;
   options.maxGameSeconds = 1.0;
-  options.dataDir = (std::filesystem::temp_directory_path() / "asedio-headless-difficulty").string();
+  const test::TempDataFolder scratch("headless-difficulty");
+  options.dataDir = (scratch / "data").string();
   EXPECT_EQ(nlohmann::json::parse(reportJson(runHeadless(options, testGameMaps())))["difficulty"], "normal");
   GameMaps maps = testGameMaps();
   maps.difficulty = Difficulty::Dificil;
   MatchReport report = runHeadless(options, maps);
   EXPECT_EQ(nlohmann::json::parse(reportJson(report))["difficulty"], "dificil");
   EXPECT_NE(reportText(report).find("difficulty:   dificil\n"), std::string::npos) << reportText(report);
-  std::filesystem::remove_all(options.dataDir);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "content/GameScenes.h"
 #include "platform/core/World.h"
 #include "platform/kit/FirstPersonController.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -87,12 +88,13 @@ TEST(HeadlessScript, TheSameScriptAndSeedGiveTheSameReportAndQuitEndsTheRun) {
   options.headless = true;
   options.seed = 5;
   options.maxGameSeconds = 60.0;
-  options.dataDir = (std::filesystem::temp_directory_path() / "asedio-headless-script-test").string();
+  const test::TempDataFolder firstData("headless-script");
+  const test::TempDataFolder secondData("headless-script");
   const std::string text = "1 hold w 2\n3 mouse -300 40\n3.5 hold lmb 4\n5 hold d 1.5\n8 key q\n20 quit\n";
+  options.dataDir = (firstData / "data").string();
   const MatchReport first = runHeadless(options, *maps, parsed(text));
-  std::filesystem::remove_all(options.dataDir);
+  options.dataDir = (secondData / "data").string();
   const MatchReport second = runHeadless(options, *maps, parsed(text));
-  std::filesystem::remove_all(options.dataDir);
   EXPECT_EQ(reportJson(first), reportJson(second));
   EXPECT_EQ(first.end, "quit");
   EXPECT_NEAR(first.gameSeconds, 20.0, 0.05);

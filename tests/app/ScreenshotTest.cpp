@@ -1,5 +1,6 @@
 // Screenshot files: GL's bottom-up rows come out top-down in a PNG that reads back pixel for pixel.
 #include "app/Screenshot.h"
+#include "support/TempDataFolder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,17 +19,12 @@
 namespace asedio {
 namespace {
 
-std::filesystem::path scratch(const char* name) {
-  auto dir = std::filesystem::temp_directory_path() / "asedio-screenshot-test";
-  std::filesystem::remove_all(dir / name);
-  return dir / name;
-}
-
 TEST(ScreenshotTest, WritesRowsTopDownInAFolderItMakes) {
   // 3 x 2: the bottom row red, the top row blue, as glReadPixels hands them over.
   const std::vector<std::uint8_t> rgba = {255, 0, 0, 255, 255, 0, 0, 255, 255, 0, 0,   255,
                                           0,   0, 255, 255, 0, 0, 255, 255, 0, 0, 255, 255};
-  const auto file = scratch("made") / "deep" / "shot.png";
+  const test::TempDataFolder scratch("screenshot");
+  const auto file = scratch / "made" / "deep" / "shot.png";
   std::string error;
   ASSERT_TRUE(writePng(file, 3, 2, rgba, &error)) << error;
 
@@ -45,7 +41,8 @@ TEST(ScreenshotTest, WritesRowsTopDownInAFolderItMakes) {
 
 TEST(ScreenshotTest, RefusesPixelsThatDoNotMatchTheSize) {
   std::string error;
-  EXPECT_FALSE(writePng(scratch("bad") / "x.png", 4, 4, std::vector<std::uint8_t>(10), &error));
+  const test::TempDataFolder scratch("screenshot");
+  EXPECT_FALSE(writePng(scratch / "bad" / "x.png", 4, 4, std::vector<std::uint8_t>(10), &error));
   EXPECT_NE(error.find("x.png: picture size does not match its pixels"), std::string::npos) << error;
 }
 
@@ -63,7 +60,8 @@ const std::vector<std::uint8_t> kOnePixel = {10, 20, 30, 255};
 
 // Whatever stands in the way, a picture is never written through a link or over another file.
 TEST(ScreenshotTest, NeverWritesThroughALinkOrOverAFile) {
-  const auto root = scratch("planted");
+  const test::TempDataFolder scratch("screenshot");
+  const auto root = scratch / "planted";
   const auto shots = root / "data" / "screenshots";
   const auto target = root / "target.png";
   std::filesystem::create_directories(shots);
@@ -89,7 +87,8 @@ TEST(ScreenshotTest, NeverWritesThroughALinkOrOverAFile) {
 }
 
 TEST(ScreenshotTest, AFramesPictureSkipsNamesAnEarlierRunTook) {
-  const auto data = scratch("again") / "data";
+  const test::TempDataFolder scratch("screenshot");
+  const auto data = scratch / "again" / "data";
   std::filesystem::create_directories(data / "screenshots");
   std::ofstream(data / "screenshots" / "asedio-000042.png") << "earlier run";
   std::filesystem::create_symlink(data / "nowhere", data / "screenshots" / "asedio-000042-2.png");
@@ -105,7 +104,8 @@ TEST(ScreenshotTest, AFramesPictureSkipsNamesAnEarlierRunTook) {
 
 // No name can be had: the message says why, the folder's own fault before the names'.
 TEST(ScreenshotTest, WithoutAFreeNameTheProblemIsNamed) {
-  const auto root = scratch("no-name");
+  const test::TempDataFolder scratch("screenshot");
+  const auto root = scratch / "no-name";
   struct Case {
     const char* name;
     std::function<void(const std::filesystem::path& data)> make;

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace asedio::test {

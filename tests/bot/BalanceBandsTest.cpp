@@ -11,8 +11,9 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Report.h"
-#include "support/UnderSanitizers.h"
 #include "match/DifficultyLevel.h"
+#include "support/TempDataFolder.h"
+#include "support/UnderSanitizers.h"
 
 namespace asedio {
 namespace {
@@ -33,12 +34,9 @@ MatchReport play(GameMaps maps, const std::string& map, const char* skill, const
   options.seed = static_cast<std::uint64_t>(seed);
   options.map = map;
   options.maxGameSeconds = kLongestRunSeconds;
-  options.dataDir = (std::filesystem::temp_directory_path() /
-                     ("asedio-balance-" + map + "-" + skill + "-" + difficulty + "-" + std::to_string(seed)))
-                        .string();
-  std::filesystem::remove_all(options.dataDir);
+  const test::TempDataFolder data("balance-" + map + "-" + skill + "-" + difficulty + "-" + std::to_string(seed));
+  options.dataDir = (data / "data").string();
   MatchReport report = runHeadless(options, maps);
-  std::filesystem::remove_all(options.dataDir);
   EXPECT_EQ(report.difficulty, difficulty);
   return report;
 }

@@ -6,6 +6,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Report.h"
+#include "support/TempDataFolder.h"
 #include "support/UnderSanitizers.h"
 
 namespace asedio {
@@ -29,13 +30,12 @@ TEST_P(BotMatch, ReachesTheFifthWaveDiesAndPlaysTheSameTwice) {
   options.seed = 1;
   options.map = GetParam();
   options.maxGameSeconds = 3600.0;
-  options.dataDir = (std::filesystem::temp_directory_path() / (std::string("asedio-bot-match-") + GetParam())).string();
+  const test::TempDataFolder firstData("bot-match"), secondData("bot-match");
 
-  std::filesystem::remove_all(options.dataDir);
+  options.dataDir = (firstData / "data").string();
   MatchReport first = runHeadless(options, *maps);
-  std::filesystem::remove_all(options.dataDir);
+  options.dataDir = (secondData / "data").string();
   MatchReport second = runHeadless(options, *maps);
-  std::filesystem::remove_all(options.dataDir);
 
   EXPECT_GE(first.waves, 5);
   EXPECT_EQ(first.end, "player_died");

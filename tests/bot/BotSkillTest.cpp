@@ -8,6 +8,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Report.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -29,10 +30,9 @@ SkillFigures play(const char* skill, const GameMaps& maps) {
     options.map = "Pueblo";
     options.seed = seed;
     options.maxGameSeconds = 600.0;
-    options.dataDir = (std::filesystem::temp_directory_path() / (std::string("asedio-bot-skill-") + skill)).string();
-    std::filesystem::remove_all(options.dataDir);
+    const test::TempDataFolder data(std::string("bot-skill-") + skill);
+    options.dataDir = (data / "data").string();
     MatchReport report = runHeadless(options, maps);
-    std::filesystem::remove_all(options.dataDir);
     EXPECT_TRUE(report.bot.has_value());
     if (!report.bot) continue;
     figures.headShots += report.bot->headShots;

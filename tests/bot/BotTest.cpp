@@ -6,26 +6,24 @@
 #include <filesystem>
 #include <string>
 
-#include "bot/Bot.h"
 #include "app/HeadlessRun.h"
+#include "bot/Bot.h"
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
 #include "player/ManagerWepaons.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
 
-Options botOptions(double seconds) {
+Options botOptions(double seconds, const test::TempDataFolder& data) {
   Options options;
   options.headless = true;
   options.bot = true;
   options.seed = 7;
   options.maxGameSeconds = seconds;
-  // One folder per test: ctest runs these side by side (a map's run is named "Test/Map").
-  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-  std::replace(name.begin(), name.end(), '/', '-');
-  options.dataDir = (std::filesystem::temp_directory_path() / ("asedio-bot-test-" + name)).string();
+  options.dataDir = (data / "data").string();
   return options;
 }
 
@@ -36,13 +34,13 @@ TEST_P(BotOnMap, ClearsTheFirstWave) {
   std::string error;
   auto maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;
-  Options options = botOptions(300.0);
+  const test::TempDataFolder data("bot");
+  Options options = botOptions(300.0, data);
   options.map = GetParam();
   MatchReport report = runHeadless(options, *maps);
   EXPECT_GE(report.waves, 2);
   EXPECT_GE(report.kills, 20);
   EXPECT_EQ(report.score, 200 * report.kills + 5000 * (report.waves - 1));
-  std::filesystem::remove_all(options.dataDir);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMaps, BotOnMap, ::testing::Values("Pueblo", "Cuartel", "Cloacas"),
@@ -54,24 +52,22 @@ TEST(Bot, TheGameSecondsLimitCountsGameTimeNotFrames) {
   std::string error;
   auto maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;
-  Options options = botOptions(30.0);
+  const test::TempDataFolder data("bot");
+  Options options = botOptions(30.0, data);
   MatchReport report = runHeadless(options, *maps);
   ASSERT_EQ(report.end, "time_limit");
   EXPECT_NEAR(report.gameSeconds, 30.0, 1.0 / 60.0);
   EXPECT_GT(report.frames, 30 * 60) << "no pause in the first half minute: the test shows nothing";
-  std::filesystem::remove_all(options.dataDir);
 }
 
 TEST(Bot, TheSameSeedPlaysTheSameMatch) {
   std::string error;
   auto maps = loadGameMaps(error);
   ASSERT_TRUE(maps) << error;
-  Options options = botOptions(120.0);
-  std::string first = reportJson(runHeadless(options, *maps));
-  std::filesystem::remove_all(options.dataDir);
-  std::string second = reportJson(runHeadless(options, *maps));
+  const test::TempDataFolder firstData("bot"), secondData("bot");
+  std::string first = reportJson(runHeadless(botOptions(120.0, firstData), *maps));
+  std::string second = reportJson(runHeadless(botOptions(120.0, secondData), *maps));
   EXPECT_EQ(first, second);
-  std::filesystem::remove_all(options.dataDir);
 }
 
 // Ten minutes of play on the barracks: the bot looks at the pause menu once, goes shopping, watches
@@ -83,8 +79,8 @@ TEST(Bot, ShopsWatchesVideosAndVisitsTheBlackMarket) {
   ASSERT_TRUE(maps) << error;
   WorldConfig config;
   config.seed = 3;
-  config.dataDir = std::filesystem::temp_directory_path() / "asedio-bot-errands";
-  std::filesystem::remove_all(config.dataDir);
+  const test::TempDataFolder data("bot-errands");
+  config.dataDir = data / "data";
   {
     World world(config);
     registerGameScenes(world, *maps);
@@ -113,7 +109,6 @@ TEST(Bot, ShopsWatchesVideosAndVisitsTheBlackMarket) {
     EXPECT_GE(shopVisitsBefore, 1) << "it went on to the black market from a shop visit";
     EXPECT_GT(world.findFirst<GameManager>(true)->GetDeadsZombi(), 20);
   }
-  std::filesystem::remove_all(config.dataDir);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "content/GameScenes.h"
 #include "match/GameManager.h"
 #include "match/MatchStats.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -33,9 +34,9 @@ TEST_P(FiguresOnMap, AddUpToTheMatchCounters) {
   options.seed = 3;
   options.map = GetParam();
   options.maxGameSeconds = 400.0;
-  options.dataDir = (std::filesystem::temp_directory_path() / ("asedio-figures-test-" + std::string(GetParam()))).string();
+  const test::TempDataFolder data("figures");
+  options.dataDir = (data / "data").string();
   const MatchReport report = runHeadless(options, *maps);
-  std::filesystem::remove_all(options.dataDir);
   const MatchFigures& f = report.figures;
 
   ASSERT_GE(report.waves, 2) << "the bot should clear a wave in this time";

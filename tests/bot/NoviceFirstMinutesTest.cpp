@@ -8,6 +8,7 @@
 
 #include "app/HeadlessRun.h"
 #include "app/Report.h"
+#include "support/TempDataFolder.h"
 #include "support/UnderSanitizers.h"
 
 namespace asedio {
@@ -31,12 +32,9 @@ TEST_P(NoviceFirstMinutes, TheNoviceLivesThroughTheFirstTwoMinutesInEverySeed) {
     options.seed = static_cast<std::uint64_t>(seed);
     options.map = GetParam();
     options.maxGameSeconds = kFirstMinutes;
-    options.dataDir = (std::filesystem::temp_directory_path() /
-                       ("asedio-novice-" + std::string(GetParam()) + "-" + std::to_string(seed)))
-                          .string();
-    std::filesystem::remove_all(options.dataDir);
+    const test::TempDataFolder data("novice-" + std::to_string(seed));
+    options.dataDir = (data / "data").string();
     const MatchReport r = runHeadless(options, *maps);
-    std::filesystem::remove_all(options.dataDir);
     const auto& lost = r.figures.healthLost;
     const int points = std::accumulate(lost.begin(), lost.end(), 0,
                                        [](int sum, const auto& entry) { return sum + entry.second; });

@@ -8,7 +8,7 @@
 #include "frontend/ControlMenusInicio.h"
 #include "frontend/SettingGame.h"
 #include "match/GameManager.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/providers/ProviderPanelProbe.h"

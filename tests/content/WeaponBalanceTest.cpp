@@ -11,11 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecordingAnalytics.h"
-#include "content/GameLayers.h"
 #include "content/WeaponCatalogue.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
@@ -25,6 +24,7 @@
 #include "player/ManagerWepaons.h"
 #include "player/PlayerShooting.h"
 #include "player/Weapons.h"
+#include "support/RecordingAnalytics.h"
 
 namespace asedio {
 namespace {

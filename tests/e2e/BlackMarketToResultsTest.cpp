@@ -7,9 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "content/hud/BlackMarketHud.h"
 #include "content/GameScenes.h"
 #include "content/MatchScene.h"
+#include "content/hud/BlackMarketHud.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"
@@ -22,6 +22,7 @@
 #include "services/SocialGooglePlay.h"
 #include "shops/TiendaEspecial.h"
 #include "support/ScreenPoints.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -29,8 +30,6 @@ namespace {
 class BlackMarketToResults : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "asedio-e2e-results";
-    std::filesystem::remove_all(dir);
     WorldConfig config;
     config.seed = 5;
     config.dataDir = dir;
@@ -39,10 +38,7 @@ class BlackMarketToResults : public ::testing::Test {
     ASSERT_TRUE(world->loadSceneNow(kSceneCuartel));
     world->runFrames(2);
   }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { world.reset(); }
   bool runUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
       world->step();
@@ -52,7 +48,8 @@ class BlackMarketToResults : public ::testing::Test {
   }
   SceneObject& named(const char* name) { return *world->findObject(name, true); }
 
-  std::filesystem::path dir;
+  test::TempDataFolder scratch{"e2e-results"};
+  std::filesystem::path dir = scratch / "data";
   std::unique_ptr<World> world;
 };
 

@@ -6,9 +6,9 @@
 #include <map>
 
 #include "content/MatchScene.h"
-#include "content/TestMap.h"
 #include "content/hud/ResultsPanel.h"
 #include "horde/ZombiManager.h"
+#include "maps/TestMap.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"

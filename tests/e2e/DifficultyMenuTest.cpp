@@ -17,6 +17,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/ui/Image.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -25,16 +26,7 @@ namespace menu = menu_names;
 
 class DifficultyMenu : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One folder per test: ctest runs them side by side.
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    dir = std::filesystem::temp_directory_path() / ("asedio-e2e-difficulty-menu-" + name);
-    std::filesystem::remove_all(dir);
-  }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { world.reset(); }
   // A run of the program up to the map panel, past the consent notice the first time.
   void startRun(std::optional<Difficulty> commandLine = std::nullopt) {
     world.reset();
@@ -76,7 +68,9 @@ class DifficultyMenu : public ::testing::Test {
     return world->findFirst<GameManager>(true)->dificultad;
   }
 
-  std::filesystem::path dir;
+  // One folder per test: ctest runs them side by side.
+  test::TempDataFolder scratch{"e2e-difficulty-menu"};
+  std::filesystem::path dir = scratch / "data";
   std::unique_ptr<World> world;
 };
 

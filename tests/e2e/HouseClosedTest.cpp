@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "content/GameLayers.h"
 #include "content/GameScenes.h"
-#include "content/MapGeometry.h"
 #include "content/MatchScene.h"
-#include "content/PlayableArea.h"
 #include "horde/ZombiManager.h"
-#include "platform/core/Log.h"
+#include "maps/MapGeometry.h"
+#include "maps/PlayableArea.h"
+#include "match/GameLayers.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/input/VirtualInputNames.h"

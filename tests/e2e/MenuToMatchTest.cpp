@@ -20,6 +20,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
 #include "player/PlayerHealth.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -28,14 +29,7 @@ namespace menu = menu_names;
 
 class MenuToMatch : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = std::filesystem::temp_directory_path() / "asedio-e2e-menu-to-match";
-    std::filesystem::remove_all(dir);
-  }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { world.reset(); }
   void startRun() {
     world.reset();
     WorldConfig config;
@@ -56,7 +50,8 @@ class MenuToMatch : public ::testing::Test {
   void press(const char* canvas, const char* button) { pressPanelButton(*world, *world->findObject(canvas), button); }
   bool shown(const char* name) { return world->findObject(name, true)->activeInHierarchy(); }
 
-  std::filesystem::path dir;
+  test::TempDataFolder scratch{"e2e-menu-to-match"};
+  std::filesystem::path dir = scratch / "data";
   std::unique_ptr<World> world;
 };
 

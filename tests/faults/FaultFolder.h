@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "content/GameScenes.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 
 namespace asedio::test {

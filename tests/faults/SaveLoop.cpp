@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace asedio {

@@ -12,27 +12,19 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
 
 class CaptureScreenTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One folder per test: ctest runs the tests of this fixture side by side.
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("asedio-capture-screen-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    startRun();
-  }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { startRun(); }
+  void TearDown() override { world.reset(); }
   void startRun() {
     world.reset();
     WorldConfig config;
@@ -72,7 +64,9 @@ class CaptureScreenTest : public ::testing::Test {
     return s.str();
   }
 
-  std::filesystem::path dir;
+  // One folder per test: ctest runs the tests of this fixture side by side.
+  TempDataFolder scratch{"capture-screen"};
+  std::filesystem::path dir = scratch / "data";
   std::unique_ptr<World> world;
 };
 

@@ -14,13 +14,14 @@
 #include "frontend/PrivacyConfig.h"
 #include "frontend/SettingGame.h"
 #include "frontend/privacidad.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "services/AdsAdmob.h"
 #include "services/SocialGooglePlay.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -28,16 +29,7 @@ namespace {
 
 class ConsentFlow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // One folder per test: ctest runs the tests of this fixture side by side.
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("asedio-consent-flow-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-  }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { world.reset(); }
   // A new run on the folder, in the consent scene.
   void startRun() {
     world.reset();
@@ -57,7 +49,9 @@ class ConsentFlow : public ::testing::Test {
     EXPECT_TRUE(SocialGooglePlay::instanceSocialGooglePlay);
   }
 
-  std::filesystem::path dir;
+  // One folder per test: ctest runs the tests of this fixture side by side.
+  TempDataFolder scratch{"consent-flow"};
+  std::filesystem::path dir = scratch / "data";
   std::unique_ptr<World> world;
 };
 

@@ -11,7 +11,7 @@
 
 #include "frontend/SettingGame.h"
 #include "platform/audio/AudioMixer.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "content/GameLayers.h"
 #include "content/ZombieTemplates.h"
 #include "horde/HordeWorld.h"
+#include "match/GameLayers.h"
 #include "player/HitIndicator.h"
 
 namespace asedio::test {

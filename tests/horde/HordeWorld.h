@@ -11,7 +11,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
-#include "support/RecordingAnalytics.h"
 #include "horde/AtackZombi.h"
 #include "horde/DistanciaVentana.h"
 #include "horde/EnemyHealth.h"
@@ -25,7 +24,6 @@
 #include "match/GameManager.h"
 #include "platform/anim/Animation.h"
 #include "platform/anim/AnimationClip.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -40,7 +38,9 @@
 #include "platform/providers/Analytics.h"
 #include "platform/providers/Providers.h"
 #include "platform/ui/Text.h"
+#include "platform/visual/MeshRenderer.h"
 #include "player/PlayerHealth.h"
+#include "support/RecordingAnalytics.h"
 
 namespace asedio::test {
 

@@ -4,13 +4,13 @@
 #include "match/ControlMonedas.h"
 #include "match/DestroyMonedas.h"
 #include "match/MatchTestWorld.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/visual/MeshRenderer.h"
 
 namespace asedio::test {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "match/MatchTestWorld.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/kit/Crosshair.h"
 #include "platform/kit/TouchController.h"
 #include "platform/kit/TouchInput.h"

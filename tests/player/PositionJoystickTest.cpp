@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/ui/Canvas.h"

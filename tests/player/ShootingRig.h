@@ -12,9 +12,8 @@
 #include <glm/glm.hpp>
 #include <gtest/gtest.h>
 
-#include "support/RecordingAnalytics.h"
-#include "content/GameLayers.h"
 #include "horde/EnemyHealth.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +31,7 @@
 #include "player/ManagerWepaons.h"
 #include "player/PlayerShooting.h"
 #include "player/Weapons.h"
+#include "support/RecordingAnalytics.h"
 
 namespace asedio::test {
 

@@ -8,9 +8,9 @@
 
 #include "content/ZombieTemplates.h"
 #include "platform/anim/Animation.h"
-#include "platform/anim/Material.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/core/World.h"
+#include "platform/visual/Material.h"
+#include "platform/visual/MeshRenderer.h"
 #include "render/SceneRenderer.h"
 
 namespace asedio::test {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
-#include "support/FakeInterstitialAds.h"
 #include "platform/providers/Providers.h"
 #include "services/AdsAdmob.h"
 #include "services/AdsConfig.h"
+#include "support/FakeInterstitialAds.h"
 
 namespace asedio::test {
 namespace {

@@ -8,17 +8,17 @@
 #include "platform/providers/OfflineGameServices.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/providers/Providers.h"
-#include "platform/providers/TempDataDir.h"
 #include "services/DifficultyLeaderboards.h"
 #include "services/GamesServicesConfig.h"
 #include "services/SocialGooglePlay.h"
 #include "support/ProviderWorlds.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
 
 TEST(DifficultyLeaderboards, EachDifficultyOfAMapKeepsItsOwnScores) {
-  TempDataDir dir("asedio-difficulty-boards");
+  TempDataFolder dir("difficulty-boards");
   const std::string normal = GamesServicesConfig::leaderboardResults;
   const std::string facil = leaderboardFor(normal, "Cuartel", Difficulty::Facil);
   const std::string dificil = leaderboardFor(normal, "Cuartel", Difficulty::Dificil);

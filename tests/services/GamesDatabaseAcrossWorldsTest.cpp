@@ -8,16 +8,16 @@
 #include <fstream>
 #include <memory>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/providers/OfflineGameServices.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/providers/Providers.h"
-#include "platform/providers/TempDataDir.h"
 #include "services/GamesServicesConfig.h"
 #include "services/ScoreVarnholt.h"
 #include "services/SocialGooglePlay.h"
 #include "support/ProviderWorlds.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -43,7 +43,7 @@ struct GameRun {
 };
 
 TEST(GamesDatabaseAcrossWorlds, AchievementsScoresAndTheSignedInPlayerAreFoundAgain) {
-  TempDataDir dir("asedio-services");
+  TempDataFolder dir("services");
   {
     GameRun first(dir.path(), kChristmasEve);
     EXPECT_FALSE(first.social->IsPlayerConnect());
@@ -96,7 +96,7 @@ TEST(GamesDatabaseAcrossWorlds, AchievementsScoresAndTheSignedInPlayerAreFoundAg
 }
 
 TEST(GamesDatabaseAcrossWorlds, ADamagedGamesDatabaseIsMovedAsideAndTheGameGoesOn) {
-  TempDataDir dir("asedio-services");
+  TempDataFolder dir("services");
   std::ofstream(dir.path() / "games.db") << "scribbled over";
   Log* log = nullptr;
   {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "services/ScoreVarnholt.h"
 #include "services/ServicesWorld.h"
 

@@ -9,13 +9,11 @@
 
 #include <glm/glm.hpp>
 
-#include "support/ScriptedRewardedVideos.h"
-#include "support/RecordingAnalytics.h"
+#include "content/WeaponCatalogue.h"
 #include "content/hud/BlackMarketHud.h"
-#include "content/GameLayers.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
-#include "content/WeaponCatalogue.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -29,6 +27,8 @@
 #include "player/PlayerShooting.h"
 #include "shops/ActiveTiendaEspecial.h"
 #include "shops/TiendaEspecial.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScriptedRewardedVideos.h"
 
 namespace asedio::test {
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "shops/AnimacionPanelPrize.h"
 #include "shops/BlackMarketWorld.h"
 

@@ -4,7 +4,7 @@
 
 #include "content/MatchScene.h"
 #include "content/hud/ShopHud.h"
-#include "content/TestMap.h"
+#include "maps/TestMap.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "content/GameLayers.h"
+#include "match/GameLayers.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "shops/ShopWorld.h"

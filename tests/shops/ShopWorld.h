@@ -7,12 +7,9 @@
 
 #include <glm/vec2.hpp>
 
-#include "support/ScriptedRewardedVideos.h"
-#include "support/RecordingAnalytics.h"
-#include "support/ScreenPoints.h"
-#include "content/GameLayers.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
@@ -28,6 +25,9 @@
 #include "player/Weapons.h"
 #include "services/SocialGooglePlay.h"
 #include "shops/ActiveTienda.h"
+#include "support/RecordingAnalytics.h"
+#include "support/ScreenPoints.h"
+#include "support/ScriptedRewardedVideos.h"
 
 namespace asedio::test {
 

@@ -8,7 +8,7 @@
 #include "content/hud/ResultsPanel.h"
 #include "match/GameManager.h"
 #include "platform/anim/AnimationSystem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"

@@ -18,7 +18,6 @@
 #include "app/SdlInput.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebStorage.h"
-#include "assets/art/Picture.h"
 #include "content/GameScenes.h"
 #include "content/hud/CaptureNotice.h"
 #include "content/hud/ControlScheme.h"
@@ -28,6 +27,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/UiSystem.h"
+#include "procedural/art/Picture.h"
 #include "render/GameRenderer.h"
 
 namespace asedio {

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "content/MapLayout.h"
+#include "maps/MapLayout.h"
 #include "match/DifficultyLevel.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"

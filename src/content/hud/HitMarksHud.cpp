@@ -1,7 +1,6 @@
 // Building the hit marks' canvas and wiring its components to the player.
 #include "content/hud/HitMarksHud.h"
 
-#include "assets/sound/Sounds.h"
 #include "content/hud/CanvasOrder.h"
 #include "content/hud/UiBuild.h"
 #include "platform/audio/AudioMixerGroup.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "player/HitIndicator.h"
 #include "player/LowHealthWarning.h"
+#include "procedural/sound/Sounds.h"
 
 namespace asedio {
 

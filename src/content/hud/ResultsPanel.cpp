@@ -6,12 +6,12 @@
 #include <glm/glm.hpp>
 
 #include "content/MatchScene.h"
-#include "assets/sound/Sounds.h"
 #include "content/hud/UiBuild.h"
 #include "match/Score.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "platform/ui/Text.h"
+#include "procedural/sound/Sounds.h"
 
 namespace asedio {
 

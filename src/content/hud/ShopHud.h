@@ -6,8 +6,8 @@
 //     buildShopHud(world, hud, game, {map.shopZone});
 #pragma once
 
-#include "content/MapLayout.h"
 #include "content/WeaponDisplayNames.h"
+#include "maps/MapLayout.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 

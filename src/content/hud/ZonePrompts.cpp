@@ -12,11 +12,11 @@
 #include "content/hud/KeyCap.h"
 #include "content/hud/ShopHud.h"
 #include "content/hud/UiBuild.h"
-#include "platform/anim/ViewPoint.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RaycastHit.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/visual/ViewPoint.h"
 #include "shops/ActiveTiendaEspecial.h"
 
 namespace asedio {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/audio/Decibels.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace asedio {
 

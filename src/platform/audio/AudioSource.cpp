@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 

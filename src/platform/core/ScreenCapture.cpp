@@ -1,7 +1,7 @@
 // Screenshot requests: queued for the window build's framebuffer, or logged where there is none.
 #include "platform/core/ScreenCapture.h"
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 
 namespace asedio {

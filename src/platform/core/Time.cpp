@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace asedio {
 

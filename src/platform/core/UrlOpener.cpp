@@ -7,8 +7,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/base/Log.h"
 #include "platform/core/EchoText.h"
-#include "platform/core/Log.h"
 #include "platform/core/World.h"
 
 extern char** environ;

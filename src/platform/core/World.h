@@ -29,8 +29,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/base/Log.h"
 #include "platform/core/Layers.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"

@@ -25,7 +25,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace asedio {
 

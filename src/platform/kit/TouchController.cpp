@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"

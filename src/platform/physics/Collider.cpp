@@ -3,7 +3,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"

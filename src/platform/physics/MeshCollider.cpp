@@ -6,7 +6,7 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BulletMath.h"
 

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsAside.h"
 
 namespace asedio {

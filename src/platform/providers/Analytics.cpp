@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SafeWrite.h"
 
 namespace asedio {

@@ -1,7 +1,7 @@
 // games.db: its schema, moving a damaged one aside, and the offline service's records.
-#include "platform/providers/GamesDatabase.h"
 #include "platform/prefs/SqliteFile.h"
 #include "platform/prefs/SqliteStatement.h"
+#include "platform/providers/GamesDatabase.h"
 
 #include <sqlite3.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsAside.h"
 
 namespace asedio {

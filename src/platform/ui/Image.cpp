@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 
 namespace asedio {

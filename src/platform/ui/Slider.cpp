@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/SceneObject.h"
 
 namespace asedio {

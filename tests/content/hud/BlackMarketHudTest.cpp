@@ -2,22 +2,22 @@
 // touched by the player alone.
 #include <gtest/gtest.h>
 
-#include "support/ScriptedRewardedVideos.h"
-#include "content/hud/BlackMarketHud.h"
-#include "content/GameLayers.h"
 #include "content/MatchScene.h"
+#include "content/hud/BlackMarketHud.h"
 #include "content/hud/ShopHud.h"
-#include "content/TestMap.h"
 #include "content/hud/UiBuild.h"
+#include "maps/TestMap.h"
+#include "match/GameLayers.h"
 #include "match/GameManager.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/providers/Providers.h"
 #include "platform/providers/RewardedVideos.h"
-#include "player/ManagerWepaons.h"
 #include "platform/ui/Text.h"
+#include "player/ManagerWepaons.h"
 #include "shops/ComprarArma.h"
 #include "shops/TiendaEspecial.h"
+#include "support/ScriptedRewardedVideos.h"
 
 namespace asedio {
 namespace {

@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include "assets/art/Picture.h"
 #include "content/hud/BloodOverlay.h"
 #include "content/hud/UiBuild.h"
 #include "platform/core/World.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PlayerHealth.h"
+#include "procedural/art/Picture.h"
 
 namespace asedio::test {
 namespace {

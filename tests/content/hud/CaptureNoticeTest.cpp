@@ -20,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -27,19 +28,13 @@ namespace {
 class CaptureNoticeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          (std::string("asedio-capture-notice-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
     WorldConfig config;
     config.dataDir = dir;
     config.seed = 1;
     world = std::make_unique<World>(config);
     registerGameScenes(*world, testGameMaps());
   }
-  void TearDown() override {
-    world.reset();
-    std::filesystem::remove_all(dir);
-  }
+  void TearDown() override { world.reset(); }
   // The window build's writer, wrapped as the window loop wraps it; `works` says whether it writes.
   void giveFramebuffer(bool works) {
     world->system<ScreenCapture>().setWriter(
@@ -58,7 +53,8 @@ class CaptureNoticeTest : public ::testing::Test {
   }
   float textAlpha() { return world->findObject(capture_notice_names::kText, true)->getComponent<Text>()->color.a; }
 
-  std::filesystem::path dir;
+  TempDataFolder scratch{"capture-notice"};
+  std::filesystem::path dir = scratch / "data";
   std::unique_ptr<World> world;
 };
 

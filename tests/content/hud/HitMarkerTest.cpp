@@ -15,13 +15,13 @@
 #include "horde/EnemyHealth.h"
 #include "horde/MovimientoZombi.h"
 #include "horde/ZombieFlinch.h"
-#include "platform/anim/MeshRenderer.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/kit/FirstPersonController.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/visual/MeshRenderer.h"
 #include "player/PlayerShooting.h"
 
 namespace asedio::test {

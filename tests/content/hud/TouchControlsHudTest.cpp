@@ -13,9 +13,8 @@
 
 #include "content/GameScenes.h"
 #include "content/MatchScene.h"
-#include "player/TouchLayoutSwitch.h"
 #include "match/GameManager.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/VirtualInput.h"
@@ -23,6 +22,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/RectTransform.h"
 #include "player/PositionJoystick.h"
+#include "player/TouchLayoutSwitch.h"
 
 namespace asedio::test {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/Decibels.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 
 namespace asedio::test {
 namespace {

@@ -4,11 +4,11 @@
 #include <functional>
 #include <ostream>
 
-#include "platform/audio/AudioTestSupport.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/core/Log.h"
+#include "platform/audio/AudioTestSupport.h"
+#include "platform/base/Log.h"
 
 namespace asedio::test {
 namespace {

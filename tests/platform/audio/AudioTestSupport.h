@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/core/World.h"
 
 namespace asedio::test {

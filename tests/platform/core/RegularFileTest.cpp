@@ -1,5 +1,6 @@
 // Named files: only regular files are read, nothing blocks on a FIFO, nothing reads an endless device.
 #include "platform/core/RegularFile.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Scratch {
-  fs::path dir = fs::temp_directory_path() / ("asedio-regular-" + std::to_string(::getpid()));
-  Scratch() {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  ~Scratch() { fs::remove_all(dir); }
+  test::TempDataFolder folder{"regular"};
+  fs::path dir = folder.path();
   fs::path write(const char* name, const std::string& text) {
     std::ofstream(dir / name, std::ios::binary) << text;
     return dir / name;

@@ -1,5 +1,6 @@
 // Files the game creates: never through a link, never over an existing file, errors reported.
 #include "platform/core/SafeWrite.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +16,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Folder {
-  fs::path dir = fs::temp_directory_path() / ("asedio-safewrite-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-  Folder() {
-    fs::remove_all(dir);
-    fs::create_directories(dir / "shots");
-  }
-  ~Folder() { fs::remove_all(dir); }
+  test::TempDataFolder scratch{"safewrite"};
+  fs::path dir = scratch.path();
+  Folder() { fs::create_directories(dir / "shots"); }
 };
 
 std::string contents(const fs::path& file) {

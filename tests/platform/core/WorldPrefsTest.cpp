@@ -7,13 +7,14 @@
 #include "platform/core/Component.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
 
 TEST(WorldPrefs, ValuesSavedAreReadBackByANewWorldOnTheSameFolder) {
-  auto dir = std::filesystem::temp_directory_path() / "asedio-world-prefs-test";
-  std::filesystem::remove_all(dir);
+  const test::TempDataFolder scratch("world-prefs");
+  const std::filesystem::path dir = scratch / "data";
   {
     WorldConfig config;
     config.dataDir = dir;
@@ -27,7 +28,6 @@ TEST(WorldPrefs, ValuesSavedAreReadBackByANewWorldOnTheSameFolder) {
   World later(config);
   EXPECT_EQ(later.prefs().getFloat("sensivility"), 2.5f);
   EXPECT_EQ(later.prefs().getInt("typeControl"), 1);
-  std::filesystem::remove_all(dir);
 }
 
 TEST(WorldPrefs, NoDataFolderKeepsPreferencesInMemory) {
@@ -44,8 +44,8 @@ struct HeldValue : Component {
 };
 
 TEST(WorldPrefs, BeforeLeavingEveryCreatedComponentHandsInWhatItHoldsThenTheStoreIsSaved) {
-  auto dir = std::filesystem::temp_directory_path() / "asedio-world-prefs-leaving-test";
-  std::filesystem::remove_all(dir);
+  const test::TempDataFolder scratch("world-prefs-leaving");
+  const std::filesystem::path dir = scratch / "data";
   {
     WorldConfig config;
     config.dataDir = dir;
@@ -65,7 +65,6 @@ TEST(WorldPrefs, BeforeLeavingEveryCreatedComponentHandsInWhatItHoldsThenTheStor
   EXPECT_EQ(later.prefs().getInt("live"), 4);
   EXPECT_EQ(later.prefs().getInt("hidden"), 5);
   EXPECT_FALSE(later.prefs().hasKey("template")) << "a template is not part of the run";
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/kit/KitRig.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/input/VirtualInputNames.h"
+#include "platform/kit/KitRig.h"
 #include "platform/kit/TouchController.h"
 
 namespace asedio::test {

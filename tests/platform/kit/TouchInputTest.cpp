@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/kit/KitRig.h"
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/input/VirtualInput.h"
 #include "platform/input/VirtualInputNames.h"
+#include "platform/kit/KitRig.h"
 #include "platform/kit/TouchInput.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

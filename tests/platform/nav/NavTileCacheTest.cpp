@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/nav/NavTestMap.h"
 #include "platform/nav/NavTileCache.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -20,17 +21,11 @@ namespace fs = std::filesystem;
 
 class NavTileCacheTest : public ::testing::Test {
  protected:
-  fs::path dir = fs::temp_directory_path() /
-                 ("asedio-navcache-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  TempDataFolder scratch{"navcache"};
+  fs::path dir = scratch.path();
   NavBuildSettings settings;
 
-  NavTileCacheTest() {
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    settings.reachableFrom = {{-10.f, 0.f, 0.f}};
-  }
-  ~NavTileCacheTest() override { fs::remove_all(dir); }
+  NavTileCacheTest() { settings.reachableFrom = {{-10.f, 0.f, 0.f}}; }
 
   fs::path tileFile(const std::vector<NavSource>& sources) const {
     return dir / navTileFileName(navTileKey(sources, settings));

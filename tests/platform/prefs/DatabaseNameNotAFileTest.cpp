@@ -10,11 +10,11 @@
 #include <map>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/providers/GamesDatabase.h"
-#include "platform/providers/TempDataDir.h"
 #include "support/DataFileProbe.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -104,7 +104,7 @@ class DatabaseNameNotAFile : public ::testing::TestWithParam<Case> {};
 
 TEST_P(DatabaseNameNotAFile, IsRefusedWithOneWarningAndNothingOutsideIsWritten) {
   const Case& c = GetParam();
-  TempDataDir root("asedio-db-not-a-file");
+  TempDataFolder root("db-not-a-file");
   const fs::path data = root.path() / "data";
   const fs::path outside = root.path() / "outside";
   fs::create_directories(data);

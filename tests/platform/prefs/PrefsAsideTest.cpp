@@ -1,6 +1,7 @@
 // Names for moved-aside preferences databases: UTC stamps and a counter that never reuses a name.
 #include "platform/prefs/PrefsAside.h"
 #include "support/ProviderWorlds.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,20 +16,10 @@ using test::kChristmasEve;
 
 class PrefsAsideTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("asedio-aside-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
   void touch(const fs::path& file, const char* text = "") { std::ofstream(file) << text; }
 
-  fs::path dir_;
+  test::TempDataFolder scratch_{"aside"};
+  fs::path dir_ = scratch_.path();
 };
 
 TEST(PrefsAsideStamp, IsUtcWallClock) {

@@ -9,8 +9,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "support/DataFileProbe.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -29,19 +30,6 @@ void PrintTo(const ForeignTable& t, std::ostream* out) { *out << t.name; }
 
 class PrefsForeignFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    dir_ = fs::temp_directory_path() / ("asedio-prefs-foreign-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
   // The files in the data folder named as moved-aside copies that hold exactly `bytes`.
   int keptAside(const std::string& bytes) const {
     int kept = 0;
@@ -49,7 +37,8 @@ class PrefsForeignFileTest : public ::testing::Test {
     return kept;
   }
 
-  fs::path dir_;
+  test::TempDataFolder scratch_{"prefs-foreign"};
+  fs::path dir_ = scratch_.path();
 };
 
 class PrefsForeignTableTest : public PrefsForeignFileTest, public ::testing::WithParamInterface<ForeignTable> {};

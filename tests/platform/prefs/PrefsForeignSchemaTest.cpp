@@ -1,8 +1,8 @@
 // Nothing stored in prefs.db runs: a foreign trigger or view is dropped at open and every setting kept,
 // other objects the store did not make get the file moved aside, and a trigger slipped in while the
 // game runs never fires on a save.
-#include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/ForeignSchemaObjects.h"
-#include "platform/providers/TempDataDir.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -31,7 +31,7 @@ class PrefsForeignObjectTest : public ::testing::TestWithParam<ForeignObject> {}
 
 TEST_P(PrefsForeignObjectTest, IsDroppedOrTheFileMovedAsideWhole) {
   const ForeignObject& object = GetParam();
-  TempDataDir dir("asedio-prefs-schema");
+  TempDataFolder dir("prefs-schema");
   const fs::path file = dir.path() / "prefs.db";
   saveConsent(dir.path());
   ASSERT_EQ(foreignSql(file.string(), withTable(object.sql, "prefs", "value")), "");
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Objects, PrefsForeignObjectTest, ::testing::ValuesIn(kF
                          [](const ::testing::TestParamInfo<ForeignObject>& info) { return std::string(info.param.name); });
 
 TEST(PrefsForeignSchema, ATriggerAddedWhileTheGameRunsNeverFires) {
-  TempDataDir dir("asedio-prefs-schema");
+  TempDataFolder dir("prefs-schema");
   const std::string file = (dir.path() / "prefs.db").string();
   saveConsent(dir.path());
   Log log;
@@ -92,7 +92,7 @@ TEST(PrefsForeignSchema, ATriggerAddedWhileTheGameRunsNeverFires) {
 }
 
 TEST(PrefsForeignSchema, SqlitesOwnStatisticsAreNotForeign) {
-  TempDataDir dir("asedio-prefs-schema");
+  TempDataFolder dir("prefs-schema");
   saveConsent(dir.path());
   ASSERT_EQ(foreignSql((dir.path() / "prefs.db").string(), "ANALYZE"), "");
   Log log;

@@ -1,7 +1,7 @@
 // One row of prefs.db that the store cannot take costs that key alone: every other setting, consent
 // included, still loads, and the next save replaces or removes the row.
-#include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/providers/TempDataDir.h"
+#include "platform/base/Log.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -72,7 +72,7 @@ class PrefsRefusedRowTest : public ::testing::TestWithParam<BadRow> {
     return false;
   }
 
-  TempDataDir dir_{"asedio-prefs-row"};
+  TempDataFolder dir_{"prefs-row"};
   Log quiet_;
   Log log_;
   LogCapture capture_{log_};
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadRow>& info) { return std::string(info.param.name); });
 
 TEST(PrefsRefusedRows, EachIsNamedOnItsOwnLine) {
-  TempDataDir dir("asedio-prefs-rows");
+  TempDataFolder dir("prefs-rows");
   Log quiet;
   {
     PrefsStore store = PrefsStore::open(dir.path(), quiet);
@@ -171,7 +171,7 @@ TEST(PrefsRefusedRows, EachIsNamedOnItsOwnLine) {
 // Two copies of the game both refused the row; the one that set the key saved first. The other's later
 // save removes only the row it refused, not the value written under that key since.
 TEST(PrefsRefusedRows, ARowRewrittenSinceIsNotRemoved) {
-  TempDataDir dir("asedio-prefs-rows");
+  TempDataFolder dir("prefs-rows");
   Log quiet;
   {
     PrefsStore store = PrefsStore::open(dir.path(), quiet);
@@ -198,7 +198,7 @@ TEST(PrefsRefusedRows, ARowRewrittenSinceIsNotRemoved) {
 
 // The store cannot write to a read-only file, so it refuses the row in memory and leaves the file be.
 TEST(PrefsRefusedRows, AReadOnlyFileKeepsItsRow) {
-  TempDataDir dir("asedio-prefs-rows");
+  TempDataFolder dir("prefs-rows");
   const fs::path file = dir.path() / "prefs.db";
   Log quiet;
   {

@@ -1,7 +1,7 @@
 // Preferences store: typed round trips through prefs.db, unreadable files moved aside, saves that fail
 // or die half-way, and data folders that cannot be written.
-#include "support/DataFileProbe.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,8 +18,9 @@
 #include <random>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/CommitHook.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -36,20 +37,6 @@ void writeBytes(const fs::path& file, const std::string& bytes) {
 
 class PrefsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& c : name) {
-      if (c == '/') c = '_';
-    }
-    root_ = fs::temp_directory_path() / ("asedio-prefs-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-
   // Used by the table-driven cases below as well.
  public:
   fs::path dataDir() const { return root_ / "data"; }
@@ -77,7 +64,8 @@ class PrefsStoreTest : public ::testing::Test {
  protected:
   std::vector<fs::path> asideFiles() const { return test::asideFiles(dataDir(), "prefs.db"); }
 
-  fs::path root_;
+  test::TempDataFolder scratch_{"prefs"};
+  fs::path root_ = scratch_.path();
   Log log_;
   LogCapture capture_{log_};
   Log quietLog_;

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Log.h"
-#include "platform/providers/TempDataDir.h"
+#include "platform/base/Log.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -22,7 +22,7 @@ class PrefsTwoCopiesTest : public ::testing::Test {
   }
   PrefsStore open() { return PrefsStore::open(dir_.path(), log_); }
 
-  TempDataDir dir_{"asedio-prefs-two"};
+  TempDataFolder dir_{"prefs-two"};
   Log log_;
 };
 

@@ -1,7 +1,7 @@
 // games.db: records and their dates kept across openings, best scores in order, and files that
 // are not ours moved aside with nothing lost.
-#include "support/DataFileProbe.h"
 #include "platform/providers/GamesDatabase.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Log.h"
-#include "platform/providers/TempDataDir.h"
+#include "platform/base/Log.h"
 #include "support/ProviderWorlds.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -27,7 +27,7 @@ TEST(GamesTimestamp, IsUtc) {
 }
 
 TEST(GamesDatabase, KeepsTheProfileUnlocksAndScoresWithTheirDatesAcrossOpenings) {
-  TempDataDir dir("asedio-games");
+  TempDataFolder dir("games");
   Log log;
   LogCapture capture(log);
   {
@@ -99,7 +99,7 @@ TEST(GamesDatabase, AFileThatIsNotOursIsMovedAsideAndAFreshOneTakesItsPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempDataDir dir("asedio-games");
+    TempDataFolder dir("games");
     const fs::path file = dir.path() / "games.db";
     c.spoil(file);
     const std::string before = readBytes(file);
@@ -122,7 +122,7 @@ TEST(GamesDatabase, AFileThatIsNotOursIsMovedAsideAndAFreshOneTakesItsPlace) {
 }
 
 TEST(GamesDatabase, AnUnusableDataFolderKeepsRecordsInMemoryWithOneWarning) {
-  TempDataDir dir("asedio-games");
+  TempDataFolder dir("games");
   const fs::path notAFolder = dir.path() / "file";
   std::ofstream(notAFolder) << "x";
   Log log;

@@ -1,8 +1,8 @@
 // Nothing stored in games.db runs: a foreign trigger or view is dropped at open and every record kept,
 // other objects the game did not make get the file moved aside, and a trigger slipped in while the
 // game runs never fires on a record.
-#include "support/DataFileProbe.h"
 #include "platform/providers/GamesDatabase.h"
+#include "support/DataFileProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/prefs/ForeignSchemaObjects.h"
-#include "platform/providers/TempDataDir.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -30,7 +30,7 @@ class GamesForeignObjectTest : public ::testing::TestWithParam<ForeignObject> {}
 
 TEST_P(GamesForeignObjectTest, IsDroppedOrTheFileMovedAsideWhole) {
   const ForeignObject& object = GetParam();
-  TempDataDir dir("asedio-games-schema");
+  TempDataFolder dir("games-schema");
   const fs::path file = dir.path() / "games.db";
   recordSomething(dir.path());
   ASSERT_EQ(foreignSql(file.string(), withTable(object.sql, "scores", "tag")), "");
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Objects, GamesForeignObjectTest, ::testing::ValuesIn(kF
                          [](const ::testing::TestParamInfo<ForeignObject>& info) { return std::string(info.param.name); });
 
 TEST(GamesForeignSchema, ATriggerAddedWhileTheGameRunsNeverFires) {
-  TempDataDir dir("asedio-games-schema");
+  TempDataFolder dir("games-schema");
   const std::string file = (dir.path() / "games.db").string();
   recordSomething(dir.path());
   Log log;
@@ -87,7 +87,7 @@ TEST(GamesForeignSchema, ATriggerAddedWhileTheGameRunsNeverFires) {
 }
 
 TEST(GamesForeignSchema, SqlitesOwnStatisticsAreNotForeign) {
-  TempDataDir dir("asedio-games-schema");
+  TempDataFolder dir("games-schema");
   recordSomething(dir.path());
   ASSERT_EQ(foreignSql((dir.path() / "games.db").string(), "ANALYZE"), "");
   Log log;

@@ -8,9 +8,9 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/core/Log.h"
+#include "platform/base/Log.h"
 #include "platform/providers/Analytics.h"
-#include "platform/providers/TempDataDir.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio {
 namespace {
@@ -31,7 +31,7 @@ int warnings(const LogCapture& capture) {
 }
 
 TEST(OfflineAnalytics, AppendsOneJsonLinePerEvent) {
-  test::TempDataDir data("asedio-analytics");
+  test::TempDataFolder data("analytics");
   Log log;
   OfflineAnalytics analytics(data.path() / "analytics.jsonl", log);
   analytics.levelStart("Pueblo", 1);
@@ -42,7 +42,7 @@ TEST(OfflineAnalytics, AppendsOneJsonLinePerEvent) {
 }
 
 TEST(OfflineAnalytics, ALinkOrAFifoInItsPlaceIsRefusedWithOneWarning) {
-  test::TempDataDir data("asedio-analytics");
+  test::TempDataFolder data("analytics");
   const fs::path elsewhere = data.path() / "elsewhere.txt";
   std::ofstream(elsewhere) << "keep\n";
   struct Case {

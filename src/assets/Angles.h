@@ -1,8 +1,0 @@
-// Angles for the painters, modellers and synthesisers of assets/.
-#pragma once
-
-namespace asedio {
-
-inline constexpr float kPi = 3.14159265f;
-
-}  // namespace asedio

@@ -1,0 +1,3 @@
+// Fixture scene.
+#pragma once
+#include "match/Rules.h"

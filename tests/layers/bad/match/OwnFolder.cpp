@@ -1,0 +1,2 @@
+// A rule naming its neighbour from its own folder.
+#include "Rules.h"

@@ -1,0 +1,2 @@
+// A rule reaching up through a longer relative path.
+#include "../../src/content/Scene.h"

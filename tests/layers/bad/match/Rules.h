@@ -1,0 +1,3 @@
+// Fixture rules.
+#pragma once
+#include "platform/core/World.h"

@@ -1,0 +1,2 @@
+// A rule reaching up to the scenes.
+#include "content/Scene.h"

@@ -1,0 +1,2 @@
+// A header in no room of the platform.
+#pragma once

@@ -1,0 +1,3 @@
+// Fixture sound.
+#pragma once
+#include "platform/core/World.h"

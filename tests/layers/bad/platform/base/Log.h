@@ -1,0 +1,2 @@
+// Fixture log.
+#pragma once

@@ -1,0 +1,2 @@
+// Core reaching up to the UI.
+#include "platform/ui/Button.h"

@@ -1,0 +1,3 @@
+// Fixture world.
+#pragma once
+#include "platform/base/Log.h"

@@ -1,0 +1,3 @@
+// Fixture button.
+#pragma once
+#include "platform/core/World.h"

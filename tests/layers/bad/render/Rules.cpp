@@ -1,0 +1,2 @@
+// The renderer reaching for a rule.
+#include "match/Rules.h"

@@ -1,0 +1,2 @@
+// Fixture zombie: the game folders see each other.
+#include "match/Rules.h"

@@ -1,0 +1,3 @@
+// Fixture map: sees the game folders.
+#pragma once
+#include "match/Rules.h"

@@ -1,0 +1,2 @@
+// The fixture log: the lowest room of the platform.
+#pragma once

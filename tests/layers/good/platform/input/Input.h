@@ -1,0 +1,3 @@
+// Fixture input: sees the log below it.
+#pragma once
+#include "platform/base/Log.h"

@@ -1,0 +1,2 @@
+// Fixture crosshair: sees the tier below it.
+#include "platform/ui/Button.h"

@@ -1,0 +1,2 @@
+// Fixture renderer header.
+#pragma once
