@@ -1,8 +1,6 @@
 // Loading the settings: the empty-store defaults, the key decodings, one load per run, the mixer.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -14,6 +12,7 @@
 #include "platform/base/Log.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDataFolder.h"
 
 namespace asedio::test {
 namespace {
@@ -47,22 +46,12 @@ SettingGame& addSettings(World& world, std::shared_ptr<AudioMixer> mixer = nullp
 
 class DataFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("asedio-settings-" + std::to_string(getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
   WorldConfig config() const {
     WorldConfig c;
-    c.dataDir = dir_;
+    c.dataDir = dir_.path();
     return c;
   }
-  fs::path dir_;
+  test::TempDataFolder dir_{"settings"};
 };
 
 TEST(SettingGameLoad, AnEmptyStoreGivesTheDefaultsAndLeavesTheMixerAlone) {
@@ -184,7 +173,7 @@ TEST_F(DataFolder, SavedSettingsComeBackInTheNextRun) {
   for (Values v : {Values{-12.5f, -40.f, 3.25f, true, true, false, false, 1, 0, 1, 2},
                    Values{-0.5f, 0.f, 17.f, false, false, true, true, 0, 1, 0, -2}}) {
     SCOPED_TRACE(v.invert);
-    fs::remove_all(dir_);
+    for (const auto& left : fs::directory_iterator(dir_.path())) fs::remove_all(left.path());
     {
       World run(config());
       SettingGame& s = addSettings(run);

@@ -2,8 +2,6 @@
 // and settings changed in the menu are found again by the next run on the same data folder.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +17,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/PrefsStore.h"
+#include "support/TempDataFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -195,20 +194,12 @@ TEST(PauseMenuScene, ThePauseControlIsReachableOnlyWhileNoPanelCoversIt) {
 
 class PauseMenuRuns : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("asedio-pause-menu-" + std::to_string(getpid()));
-    fs::remove_all(dir_);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
-  }
   WorldConfig config() const {
     WorldConfig c;
-    c.dataDir = dir_;
+    c.dataDir = dir_.path();
     return c;
   }
-  fs::path dir_;
+  test::TempDataFolder dir_{"pause-menu"};
 };
 
 TEST_F(PauseMenuRuns, SettingsChangedInTheMenuAreFoundByTheNextRun) {
