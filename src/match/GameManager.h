@@ -170,6 +170,10 @@ class GameManager : public Component {
   void vigilaTeclaAtras();
   // A pause control: pauses and shows nothing.
   void PauseGame();
+  // The player cannot be playing (the page hidden, the phone upright, the window left): the pause
+  // menu opens as a bare Back would open it, pausing unless a shop already has. Once the results
+  // are up the match is over and they are left to run; with the menu up nothing changes.
+  void pauseWhileAway();
   // Saves, hides the menu and resumes, unless a shop still holds the pause.
   void ExitPauseMenu();
   // The pause menu's settings: each applies its value at once and records it in the settings.

@@ -54,6 +54,13 @@ void GameManager::vigilaTeclaAtras() {
 
 void GameManager::PauseGame() { pausaPartida(); }
 
+void GameManager::pauseWhileAway() {
+  // Unlike Back, never the results' skip: that would submit the score for a player who looked away.
+  if (shown(hudPaused) || (scoreGame && scoreGame->GetActive())) return;
+  if (!shown(HudTienda) && !shown(HudTiendaEspecial)) pausaPartida();
+  show(hudPaused, true);
+}
+
 void GameManager::ExitPauseMenu() {
   if (textDinero) textDinero->text = std::to_string(dinero);
   if (actualizaRegistroSetting) {

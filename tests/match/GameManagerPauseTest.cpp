@@ -211,6 +211,52 @@ TEST(GameManagerBackKey, WithTheResultsUpItShowsThemAllSendsOneEventAndPauses) {
   EXPECT_EQ(scene.levelCompletes(), 1);
 }
 
+// What stands over the match when the player looks away, and what the away pause leaves behind.
+struct AwayCase {
+  const char* what;
+  std::function<void(PauseScene&)> before;
+  bool menuShown;
+  float savedScale;
+  bool closingResumes;  // ExitPauseMenu runs the match again (false: a shop keeps the pause)
+};
+
+TEST(GameManagerAwayPause, OpensTheMenuAsABareBackWouldAndNeverStacksThePause) {
+  const AwayCase cases[] = {
+      {"bare match", [](PauseScene&) {}, true, 1.f, true},
+      {"weapon shop open", [](PauseScene& s) { s.hub->ActiveTienda(); s.hub->currentTimeScale = 0.6f; }, true, 0.6f, false},
+      {"black market open", [](PauseScene& s) { s.hub->ActiveTiendaEspecial(); s.hub->currentTimeScale = 0.6f; }, true,
+       0.6f, false},
+      {"menu already up", [](PauseScene& s) { s.pressBack(); s.hub->currentTimeScale = 0.75f; }, true, 0.75f, true},
+  };
+  for (const AwayCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    PauseScene scene;
+    c.before(scene);
+    scene.hub->pauseWhileAway();
+    scene.hub->pauseWhileAway();  // blur and hidden often come together
+    scene.world.step();
+    EXPECT_EQ(scene.hudPaused->activeSelf(), c.menuShown);
+    EXPECT_FLOAT_EQ(scene.scale(), 0.f);
+    EXPECT_TRUE(scene.hub->IsPausedGame());
+    EXPECT_FLOAT_EQ(scene.hub->currentTimeScale, c.savedScale);
+    EXPECT_EQ(scene.levelCompletes(), 0);
+    scene.hub->ExitPauseMenu();
+    EXPECT_FLOAT_EQ(scene.scale(), c.closingResumes ? c.savedScale : 0.f);
+  }
+}
+
+TEST(GameManagerAwayPause, LeavesTheResultsToRun) {
+  PauseScene scene;
+  scene.score->object().setActive(true);
+  scene.world.step();
+  ASSERT_TRUE(scene.score->GetActive());
+  const int stateBefore = scene.score->transitionState;
+  scene.hub->pauseWhileAway();
+  EXPECT_FALSE(scene.hudPaused->activeSelf());
+  EXPECT_EQ(scene.score->transitionState, stateBefore);
+  EXPECT_EQ(scene.levelCompletes(), 0);
+}
+
 TEST(GameManagerPauseMenu, ClosingResumesAndWritesEverySettingEvenUnchanged) {
   PauseScene scene;
   scene.hub->dinero = 345;
