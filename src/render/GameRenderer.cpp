@@ -7,14 +7,20 @@
 
 namespace asedio {
 
-GameRenderer::GameRenderer(PictureSource pictures) : textures_(std::move(pictures)), scene_(textures_), ui_(textures_) {}
+GameRenderer::GameRenderer(PictureSource pictures)
+    : pictures_(std::move(pictures)), gpu_(std::make_unique<GpuState>(pictures_)) {}
+
+void GameRenderer::rebuildGpuState() {
+  gpu_.reset();
+  gpu_ = std::make_unique<GpuState>(pictures_);
+}
 
 void GameRenderer::drawFrame(World& world, int width, int height) {
-  if (width <= 0 || height <= 0) return;  // minimised: nothing to draw into
-  scene_.draw(world, width, height);
+  if (width <= 0 || height <= 0 || !gpu_) return;  // minimised, or no context: nothing to draw into
+  gpu_->scene.draw(world, width, height);
   glDisable(GL_DEPTH_TEST);
-  ui_.draw(world, width, height);
-  if (!readout_.empty()) ui_.drawReadout(readout_, width, height);
+  gpu_->ui.draw(world, width, height);
+  if (!readout_.empty()) gpu_->ui.drawReadout(readout_, width, height);
 }
 
 }  // namespace asedio

@@ -4,6 +4,7 @@
 // Create it after the context exists and destroy it before the context goes: it owns GL objects.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "render/SceneRenderer.h"
@@ -20,17 +21,33 @@ class GameRenderer {
   explicit GameRenderer(PictureSource pictures = {});
 
   // False when a shader failed to build (the reason went to stderr).
-  bool valid() const { return scene_.valid(); }
+  bool valid() const { return gpu_ && gpu_->scene.valid(); }
   // Draws `world` into the default framebuffer of `width` x `height` pixels.
   void drawFrame(World& world, int width, int height);
   // Shown in the top-left corner of the frames that follow until cleared with "".
   void setReadout(std::string line) { readout_ = std::move(line); }
-  SceneRenderer& scene() { return scene_; }
+  // Only while the GPU state is held.
+  SceneRenderer& scene() { return gpu_->scene; }
+
+  // A browser may take the GPU away and later hand back an empty context. `releaseGpuState` lets go
+  // of every GL object (programs, buffers, textures, the font atlas) while the context is gone, where
+  // deleting them does nothing and cannot complain; `rebuildGpuState` makes them all anew in the
+  // context now current (releasing first if still held). The world keeps no GL names, so it never
+  // notices; frames between the two draw nothing.
+  void releaseGpuState() { gpu_.reset(); }
+  void rebuildGpuState();
 
  private:
-  TextureCache textures_;
-  SceneRenderer scene_;
-  UiRenderer ui_;
+  // Everything that holds GL names, so it can go and come back as one.
+  struct GpuState {
+    explicit GpuState(PictureSource pictures) : textures(std::move(pictures)), scene(textures), ui(textures) {}
+    TextureCache textures;
+    SceneRenderer scene;
+    UiRenderer ui;
+  };
+
+  PictureSource pictures_;
+  std::unique_ptr<GpuState> gpu_;
   std::string readout_;
 };
 
