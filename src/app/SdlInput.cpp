@@ -187,7 +187,14 @@ void SdlInput::mouseButton(const SDL_MouseButtonEvent& e) {
     mouseDown_ = down;
     return;
   }
+  // Asked at every press, so the page's record of its presses stays in step with SDL's.
+  const bool pageTook = down && pageTakesPress_ && pageTakesPress_();
   if (relative_) {
+    if (down) pressTakenByPage_ = pageTook;
+    if (pressTakenByPage_) {
+      if (!down) pressTakenByPage_ = false;
+      return;
+    }
     devices_.setMouseButton(down);
     return;
   }

@@ -11,6 +11,7 @@
 // The mouse is relative (hidden, turning the view) only while no panel wants pointing.
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include <SDL.h>
@@ -48,6 +49,9 @@ class SdlInput {
   // refuses the pointer lock, with an error on the page).
   void setViewTakesMouse(bool takes) { viewTakesMouse_ = takes; }
   bool relative() const { return relative_; }
+  // Asked at every left-button press: true when the press was the page's own (it took the pointer
+  // lock, or started the sound) and is no shot. Such a press, and its release, never reach the view.
+  void setPageTakesPress(std::function<bool()> takes) { pageTakesPress_ = std::move(takes); }
 
  private:
   void key(const SDL_KeyboardEvent& event, Command& command);
@@ -66,6 +70,8 @@ class SdlInput {
   bool viewTakesMouse_ = true;
   bool relative_ = false;
   bool mouseDown_ = false;
+  bool pressTakenByPage_ = false;
+  std::function<bool()> pageTakesPress_;
   glm::vec2 pointer_{0.f};
   std::map<SDL_JoystickID, SDL_GameController*> controllers_;
   float axes_[SDL_CONTROLLER_AXIS_MAX] = {};
