@@ -5,6 +5,8 @@ then a reload, which skips the consent notice and keeps the setting; the browser
 choice to the start panel; then quitting from the menu.
 Last, the same page on a desktop browser: no touch controls, the full-screen button, pointer lock
 after a click, firing with the mouse, and the P key's screenshot offered as a download.
+On both, the match pauses whenever the player cannot be playing (the page hidden, the phone upright,
+the focus or the pointer lock lost, the WebGL context lost) and draws again once the context is back.
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
@@ -17,7 +19,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from cdp import STALL_SECONDS, Browser  # noqa: E402
-from png import colour_count  # noqa: E402
+from png import colour_count, mean_difference  # noqa: E402
 
 PHONE = (844, 390)
 
@@ -76,11 +78,168 @@ class Game:
         self.page.click(x, y)
         self.page.pump(0.3)
 
+    def match(self):
+        """{paused, timeScale, menu, health, gameTime} in a match, else None."""
+        return self.page.eval("Module.ccall('asedio_match', 'number', [], []) ? asedioPage.match : null")
+
     def shown_layout(self):
         for name in ("TextStaticJoystick", "TextDynamicJoystick", "TextDual"):
             if self.text(name) is not None:
                 return name
         return None
+
+
+# ---- The match pauses whenever the player cannot be playing ----
+#
+# Each reason is the browser's own event, driven over the DevTools protocol where it can be:
+#   hidden      a new tab opened in front (Target.createTarget) hides the page, as a tab or app
+#               switch does (the blur that comes first is held back); closing it shows the page again;
+#   upright     the screen emulated in portrait (Emulation.setDeviceMetricsOverride, portraitPrimary);
+#   blur        a FocusEvent 'blur' dispatched on the window: headless Chromium has no way to take
+#               a shown page's focus away (another window, focus emulation switched on and off: the
+#               page keeps it), and a tab in front hides the page too;
+#   lock lost   Document.prototype.exitPointerLock called behind the game's back: the browser's
+#               Escape, which headless Chromium does not act on, lets go of the lock the same way.
+# A hidden page draws no frames, so its pause is read at once, and its paused seconds are counted
+# once it shows again.
+
+PAUSE_FRAMES = 2  # the pause is in by the next frame or two (a media query settles at a frame)
+
+
+def listen_to_the_page(page):
+    page.eval("window.pageEvents = []; ['blur', 'focus'].forEach(function (t) {"
+              " window.addEventListener(t, function () { pageEvents.push(t); }); });"
+              " document.addEventListener('visibilitychange', function () { pageEvents.push(document.visibilityState); });"
+              " true")
+
+
+def wait_paused(page, game, what):
+    """Waits for the pause menu to be up and says how many frames it took."""
+    start = page.frames_drawn()
+    deadline = time.time() + STALL_SECONDS
+    while time.time() < deadline:
+        state = game.match()
+        if state and state["paused"] and state["menu"]:
+            return state, page.frames_drawn() - start
+        time.sleep(0.01)
+    raise Failure(f"{what}: the match never paused")
+
+
+def check_paused_stays(page, game, what, before, seconds=3.0):
+    """Several game seconds' worth of frames: the match stays paused, with nothing lost."""
+    page.pump(seconds)
+    state = game.match()
+    check(state["paused"] and state["menu"] and state["timeScale"] == 0 and state["gameTime"] == before["gameTime"]
+          and state["health"] == before["health"],
+          f"{what}: still paused after {seconds:.0f} s of frames, no game time passed, health kept ({before} -> {state})")
+
+
+def check_away_pauses_by_touch(page, game):
+    def hide():
+        # A tab switch blurs the page as well, first: that blur is held back here, so the pause seen
+        # is the hidden page's own.
+        page.eval("window.holdBlur = function (e) { e.stopImmediatePropagation(); };"
+                  " window.addEventListener('blur', holdBlur, true); true")
+        page.hidden_tab = page.send("Target.createTarget", url="about:blank")["targetId"]
+
+    def show():
+        page.send("Target.closeTarget", targetId=page.hidden_tab)
+        page.wait_for("document.visibilityState == 'visible'")
+        page.eval("window.removeEventListener('blur', holdBlur, true); true")
+
+    def upright():
+        page.send("Emulation.setDeviceMetricsOverride", width=PHONE[1], height=PHONE[0], deviceScaleFactor=3,
+                  mobile=True, screenOrientation={"type": "portraitPrimary", "angle": 0})
+
+    def blur():
+        page.eval("window.dispatchEvent(new FocusEvent('blur')); true")
+
+    cases = [
+        ("the page hidden (a tab in front)", hide, show, "hidden"),
+        ("the phone held upright", upright, lambda: page.phone(*PHONE), None),
+        ("the window's focus lost", blur, lambda: None, "blur"),
+    ]
+    listen_to_the_page(page)
+    for what, leave, come_back, event in cases:
+        running = game.match()
+        check(running and not running["paused"] and running["timeScale"] > 0, f"{what}: the match runs before")
+        page.eval("pageEvents.length = 0; true")
+        leave()
+        state, frames = wait_paused(page, game, what)
+        check(frames <= PAUSE_FRAMES and state["timeScale"] == 0,
+              f"{what}: paused with the pause menu up within {frames} frame(s)")
+        if event:
+            seen = page.eval("pageEvents")
+            check(event in seen, f"{what}: the page saw its {event} ({seen})")
+        come_back()
+        check_paused_stays(page, game, what, state)
+        game.tap("ButtonContinuar")
+        page.pump(0.3)
+        resumed = game.match()
+        check(not resumed["paused"] and resumed["timeScale"] > 0, f"{what}: CONTINUAR plays on")
+
+
+def lose_context(page):
+    page.eval("window.contextEvents = []; window.loseContext = Module.canvas.getContext('webgl2')"
+              ".getExtension('WEBGL_lose_context');"
+              " ['webglcontextlost', 'webglcontextrestored'].forEach(function (t) {"
+              " Module.canvas.addEventListener(t, function () { contextEvents.push(t); }); });"
+              " loseContext.loseContext(); true")
+    page.wait_for("contextEvents.indexOf('webglcontextlost') >= 0")
+
+
+def restore_context(page):
+    page.eval("loseContext.restoreContext(); true")
+    page.wait_for("contextEvents.indexOf('webglcontextrestored') >= 0")
+    page.pump(1.0)
+
+
+def check_desktop_pauses_and_context(page, game, out):
+    check(page.eval("document.pointerLockElement === Module.canvas"), "the pointer is locked for looking")
+    running = game.match()
+    page.eval("Document.prototype.exitPointerLock.call(document); true")
+    state, frames = wait_paused(page, game, "pointer lock lost")
+    check(frames <= PAUSE_FRAMES, f"the pointer lock lost: paused with the pause menu up within {frames} frame(s)")
+    check_paused_stays(page, game, "the pointer lock lost", state)
+    before = page.screenshot(os.path.join(out, "paused.png"))
+
+    # Lost while paused, then restored: every GPU object made anew draws the same still scene.
+    lose_context(page)
+    page.pump(1.0)
+    check(game.match()["paused"], "the WebGL context lost: the match stays paused")
+    lost = page.screenshot(os.path.join(out, "lost.png"))
+    gone = mean_difference(open(before, "rb").read(), open(lost, "rb").read())
+    check(gone > 5.0, f"without its context the canvas shows nothing of the frame (mean difference {gone:.2f})")
+    restore_context(page)
+    after = page.screenshot(os.path.join(out, "restored.png"))
+    difference = mean_difference(open(before, "rb").read(), open(after, "rb").read())
+    check(difference < 2.0, f"after the context is restored the paused frame is drawn again as before (mean difference {difference:.2f})")
+
+    game.click("ButtonContinuar")
+    page.pump(0.3)
+    check(not game.match()["paused"], "CONTINUAR plays on")
+    # The click that takes the pointer lock back is the page's: no shot.
+    ammo_before = game.text("TextMunicionArma")
+    page.click(640, 360)
+    page.pump(0.3)
+    check(page.eval("document.pointerLockElement === Module.canvas"), "a click locks the pointer again")
+    ammo_after = game.text("TextMunicionArma")
+    check(ammo_after == ammo_before, f"the locking click fires no shot ({ammo_before} -> {ammo_after})")
+
+    # Lost while playing: the match pauses at once and draws again once the context is back.
+    running = game.match()
+    lose_context(page)
+    state, frames = wait_paused(page, game, "context lost")
+    check(frames <= PAUSE_FRAMES, f"the WebGL context lost: paused with the pause menu up within {frames} frame(s)")
+    check_paused_stays(page, game, "the WebGL context lost", state, seconds=1.0)
+    restore_context(page)
+    shot = page.screenshot(os.path.join(out, "restored-menu.png"))
+    check(colour_count(open(shot, "rb").read()) >= 8, "after the context is restored the pause menu is drawn")
+    game.click("ButtonContinuar")
+    page.pump(1.0)
+    check(not game.match()["paused"] and running["health"] == game.match()["health"], "CONTINUAR plays on after the context loss")
+    shot = page.screenshot(os.path.join(out, "restored-playing.png"))
+    check(colour_count(open(shot, "rb").read()) >= 24, "the match's scene is drawn again after the context loss (many colours)")
 
 
 def load(page, url):
@@ -203,6 +362,7 @@ def main():
         check(ammo_after != ammo_before, f"firing by touch spends ammunition ({ammo_before} -> {ammo_after})")
         shot = open(os.path.join(out, "match.png"), "rb").read()
         check(colour_count(shot, box=(0, 0, w, h)) >= 24, "the match shows the scene (many colours)")
+        check_away_pauses_by_touch(page, game)
 
         # A reload keeps what was saved: no consent notice, the same touch layout.
         timings["reload_first_frame_ms"] = load(page, url)
@@ -264,6 +424,10 @@ def main():
         check(page.eval("document.fullscreenElement === document.documentElement"), "the page's button goes full screen")
         page.eval("document.exitFullscreen().then(function () { return true; })")
         page.pump(0.3)
+        # The button's click let the pointer lock the game had asked for be taken; leaving full screen
+        # lets go of it, which the game did not ask for, so the match paused.
+        if game.match()["menu"]:
+            game.click("ButtonContinuar")
         page.click(640, 360)
         page.pump(0.3)
         check(page.eval("document.pointerLockElement === Module.canvas"), "a click locks the pointer for looking")
@@ -281,6 +445,7 @@ def main():
         kept = page.eval("FS.readdir('/data/screenshots').filter(function (f) { return f.endsWith('.png'); })")
         check(len(offered) == 1 and offered[0].endswith(".png") and offered[0] in kept,
               f"P offers the screenshot as a download and keeps it ({offered}, {kept})")
+        check_desktop_pauses_and_context(page, game, out)
 
         errors = [text for level, text in page.console if level == "error"] + page.exceptions
         check(not errors, "no console error" + ("" if not errors else f": {errors}"))

@@ -53,3 +53,18 @@ def colour_count(data, step=4, box=None):
             i = x * channels
             seen.add((row[i] >> 4, row[i + 1] >> 4, row[i + 2] >> 4))
     return len(seen)
+
+
+def mean_difference(a, b, step=4):
+    """The mean absolute difference of two same-sized screenshots' channels (0-255), over a grid."""
+    wa, ha, ca, rows_a = read_png(a)
+    wb, hb, cb, rows_b = read_png(b)
+    assert (wa, ha) == (wb, hb), "screenshots of different sizes"
+    total = count = 0
+    for y in range(0, ha, step):
+        ra, rb = rows_a[y], rows_b[y]
+        for x in range(0, wa, step):
+            for k in range(3):
+                total += abs(ra[x * ca + k] - rb[x * cb + k])
+                count += 1
+    return total / max(count, 1)

@@ -55,6 +55,20 @@ extern "C" EMSCRIPTEN_KEEPALIVE void asedio_page_hidden() {
   if (storage) storage->sync();
 }
 
+// The page's reasons to stop the match (index.html): the page hidden, the phone upright, the window's
+// focus or the pointer lock lost.
+extern "C" EMSCRIPTEN_KEEPALIVE void asedio_pause_away() {
+  if (run) run->pauseWhileAway();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void asedio_context_lost() {
+  if (run) run->contextLost();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void asedio_context_restored() {
+  if (run) run->contextRestored();
+}
+
 int main() {
   std::string mapError;
   maps = asedio::loadGameMaps(mapError);

@@ -63,6 +63,13 @@ int pageTakeBackPresses() {
   });
 }
 
+bool pageTakesPress() {
+  return EM_ASM_INT({
+    var page = window.asedioPage;
+    return page && page.pagePresses && page.pagePresses.length && page.pagePresses.shift() ? 1 : 0;
+  }) != 0;
+}
+
 void pageFirstFrame() {
   EM_ASM({ if (window.asedioPage) window.asedioPage.firstFrame(); });
 }

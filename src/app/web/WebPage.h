@@ -1,5 +1,6 @@
 // WebPage: what the game asks of the page around its canvas (cmake/web/page/index.html): its size,
-// whether it is a touch screen, new tabs, downloads, full screen, short messages and its Back.
+// whether it is a touch screen, new tabs, downloads, full screen, short messages, its Back and the
+// mouse presses it kept for itself.
 #pragma once
 
 #include <filesystem>
@@ -25,6 +26,9 @@ void pageNotice(const std::string& text);
 // How many times the browser's Back (a phone's back button) was pressed since the last call: the
 // page keeps one history entry of its own in front, so Back comes to the game instead of leaving it.
 int pageTakeBackPresses();
+// True when the latest unanswered mouse press on the canvas was the page's own: it took the pointer
+// lock or started the sound. One answer a press, in the order they came.
+bool pageTakesPress();
 // Marks the first drawn frame (the page hides its loading line; tests wait for it).
 void pageFirstFrame();
 // The game cannot run: the page shows why.

@@ -1,8 +1,11 @@
 // What the page's tests may ask the running game: where a named element is on the page, the text
-// a label shows, the scene loaded. Read-only; nothing here changes the game.
+// a label shows, the scene loaded, the match's pause and health. Read-only; nothing here changes the game.
 #include <emscripten.h>
 
 #include "app/web/WebRun.h"
+#include "match/GameManager.h"
+#include "platform/core/Time.h"
+#include "player/PlayerHealth.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
@@ -64,6 +67,32 @@ EMSCRIPTEN_KEEPALIVE int asedio_text(const char* name) {
 EMSCRIPTEN_KEEPALIVE int asedio_scene() {
   asedio::World* world = asedio::WebRun::currentWorld();
   return world ? world->loadedSceneIndex() : -1;
+}
+
+// The match's pause and the player's health into asedioPage.match ({paused, timeScale, menu,
+// health, gameTime}; null outside a match). 1 in a match.
+EMSCRIPTEN_KEEPALIVE int asedio_match() {
+  asedio::World* world = asedio::WebRun::currentWorld();
+  asedio::GameManager* hub = world ? world->findFirst<asedio::GameManager>() : nullptr;
+  if (!hub) {
+    EM_ASM({ window.asedioPage.match = null; });
+    return 0;
+  }
+  asedio::PlayerHealth* health = world->findFirst<asedio::PlayerHealth>();
+  const bool menu = hub->hudPaused && hub->hudPaused->activeInHierarchy();
+  EM_ASM(
+      {
+        var state = {};
+        state.paused = $0 != 0;
+        state.timeScale = $1;
+        state.menu = $2 != 0;
+        state.health = $3;
+        state.gameTime = $4;
+        window.asedioPage.match = state;
+      },
+      hub->IsPausedGame() ? 1 : 0, world->time().timeScale(), menu ? 1 : 0, health ? health->live : -1,
+      world->time().timeAsDouble());
+  return 1;
 }
 
 }  // extern "C"

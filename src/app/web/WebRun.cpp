@@ -21,6 +21,7 @@
 #include "content/GameScenes.h"
 #include "content/hud/CaptureNotice.h"
 #include "content/hud/ControlScheme.h"
+#include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/UrlOpener.h"
@@ -44,6 +45,24 @@ World* current = nullptr;
 }  // namespace
 
 World* WebRun::currentWorld() { return current; }
+
+void WebRun::pauseWhileAway() {
+  // Only a match has something to lose; a menu simply waits.
+  if (!world_) return;
+  if (GameManager* hub = world_->findFirst<GameManager>()) hub->pauseWhileAway();
+}
+
+void WebRun::contextLost() {
+  contextLost_ = true;
+  pauseWhileAway();
+  if (renderer_) renderer_->releaseGpuState();
+}
+
+void WebRun::contextRestored() {
+  if (!contextLost_) return;
+  contextLost_ = false;
+  if (renderer_) renderer_->rebuildGpuState();
+}
 
 WebRun::WebRun(const GameMaps& maps, WebStorage& storage) : maps_(maps), storage_(storage) {}
 
@@ -87,6 +106,7 @@ void WebRun::begin(int scene) {
   renderer_ = std::make_unique<GameRenderer>(&paintTexture);
   input_ = std::make_unique<SdlInput>(world, window_, false);
   input_->setViewTakesMouse(!touch_);
+  input_->setPageTakesPress(&pageTakesPress);
   // A touch screen plays with the touch layouts of the settings; a mouse and keyboard without them.
   setPlaysByTouch(world, touch_);
 
@@ -161,11 +181,30 @@ void WebRun::frame() {
     if (file.empty()) world.log().error("screenshot: " + problem);
     else capture.request(file);
   }
+  // Without a context every GL call is lost anyway, and a screenshot would read nothing: both wait.
+  if (!contextLost_) draw(dt, now - previous, workStart);
+  storage_.watch();
+  if (firstFrame_) {
+    firstFrame_ = false;
+    pageFirstFrame();
+  }
+
+  if (world.quitRequested()) {
+    // A page cannot close itself: the run ends as it would on the desktop and the menu comes back.
+    end();
+    begin(kSceneMenu);
+    pageNotice("Partida guardada. Para salir, cierra la pestaña.");
+  }
+}
+
+void WebRun::draw(float dt, double period, double workStart) {
+  World& world = *world_;
+  ScreenCapture& capture = world.system<ScreenCapture>();
   renderer_->drawFrame(world, width_, height_);
   if (bench_) {
     // The measure counts the GPU's part too, as the desktop benchmark's glFinish does.
     glFinish();
-    bench_->record(emscripten_get_now() - workStart, 1000.0 * (now - previous), renderer_->scene().lastDrawCount());
+    bench_->record(emscripten_get_now() - workStart, 1000.0 * period, renderer_->scene().lastDrawCount());
   }
   capture.writePending();
   if (showReadout_) {
@@ -178,18 +217,6 @@ void WebRun::frame() {
       readoutWork_ = readoutClock_ = 0.0;
       readoutFrames_ = 0;
     }
-  }
-  storage_.watch();
-  if (firstFrame_) {
-    firstFrame_ = false;
-    pageFirstFrame();
-  }
-
-  if (world.quitRequested()) {
-    // A page cannot close itself: the run ends as it would on the desktop and the menu comes back.
-    end();
-    begin(kSceneMenu);
-    pageNotice("Partida guardada. Para salir, cierra la pestaña.");
   }
 }
 

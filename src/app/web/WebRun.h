@@ -39,10 +39,20 @@ class WebRun {
   // The world of the page's run, for the page's own questions (WebProbe); null between runs.
   static World* currentWorld();
 
+  // The player cannot be playing (page hidden, phone upright, focus or pointer lock gone): a running
+  // match pauses with its pause menu up, and stays so until the player goes on.
+  void pauseWhileAway();
+  // The browser took the WebGL context away: nothing is drawn (the match paused) until it is back,
+  // then every GL object is made anew in the fresh context.
+  void contextLost();
+  void contextRestored();
+
  private:
   // A fresh world (and the renderer, input and sound that belong to it) at `scene`.
   void begin(int scene);
   void end();
+  // The frame's drawing, its screenshots and the readout (skipped while the context is lost).
+  void draw(float dt, double period, double workStart);
 
   const GameMaps& maps_;
   WebStorage& storage_;
@@ -57,6 +67,7 @@ class WebRun {
   double last_ = 0.0;
   bool firstFrame_ = true;
   bool fixedStep_ = false;
+  bool contextLost_ = false;
   std::unique_ptr<WebBench> bench_;
   // F3's frame-time readout, as in the window build.
   bool showReadout_ = false;
