@@ -93,7 +93,8 @@ class Game:
 #
 # Each reason is the browser's own event, driven over the DevTools protocol where it can be:
 #   hidden      a new tab opened in front (Target.createTarget) hides the page, as a tab or app
-#               switch does (the blur that comes first is held back); closing it shows the page again;
+#               switch does (a blur comes first; the page's list of reasons shows the hidden page
+#               asked for the pause as well); closing it shows the page again;
 #   upright     the screen emulated in portrait (Emulation.setDeviceMetricsOverride, portraitPrimary);
 #   blur        a FocusEvent 'blur' dispatched on the window: headless Chromium has no way to take
 #               a shown page's focus away (another window, focus emulation switched on and off: the
@@ -107,20 +108,35 @@ PAUSE_FRAMES = 2  # the pause is in by the next frame or two (a media query sett
 
 
 def listen_to_the_page(page):
-    page.eval("window.pageEvents = []; ['blur', 'focus'].forEach(function (t) {"
-              " window.addEventListener(t, function () { pageEvents.push(t); }); });"
-              " document.addEventListener('visibilitychange', function () { pageEvents.push(document.visibilityState); });"
-              " true")
+    """Notes the page's events; each one restarts the pause's frame count, so the count runs from the
+    browser's event (which may come a frame after the protocol's command) to the pause menu."""
+    page.eval("window.pageEvents = []; function seen(what) { pageEvents.push(what); window.pauseFrom = framesDrawn; }"
+              " ['blur', 'focus'].forEach(function (t) { window.addEventListener(t, function () { seen(t); }); });"
+              " document.addEventListener('visibilitychange', function () { seen(document.visibilityState); });"
+              " matchMedia('(orientation: portrait)').addEventListener('change', function (e) {"
+              " if (e.matches) seen('portrait'); }); true")
+
+
+PAUSE_WATCH = ("window.pauseFrom = framesDrawn; window.pauseSeenAt = null; (function watch() {"
+               " var m = Module.ccall('asedio_match', 'number', [], []) ? asedioPage.match : null;"
+               " if (m && m.paused && m.menu) pauseSeenAt = framesDrawn; else requestAnimationFrame(watch); })(); true")
+
+
+def watch_for_the_pause(page):
+    """From now on the page notes the frame at which it first shows the pause menu, so the count
+    does not hang on how soon this script looks."""
+    page.eval(PAUSE_WATCH)
 
 
 def wait_paused(page, game, what):
-    """Waits for the pause menu to be up and says how many frames it took."""
-    start = page.frames_drawn()
+    """Waits for the pause menu to be up and says how many frames it took since watch_for_the_pause
+    (a hidden page draws none, so its count is read when the pause is seen)."""
     deadline = time.time() + STALL_SECONDS
     while time.time() < deadline:
         state = game.match()
         if state and state["paused"] and state["menu"]:
-            return state, page.frames_drawn() - start
+            frames = page.eval("(pauseSeenAt === null ? framesDrawn : pauseSeenAt) - pauseFrom")
+            return state, frames
         time.sleep(0.01)
     raise Failure(f"{what}: the match never paused")
 
@@ -136,16 +152,11 @@ def check_paused_stays(page, game, what, before, seconds=3.0):
 
 def check_away_pauses_by_touch(page, game):
     def hide():
-        # A tab switch blurs the page as well, first: that blur is held back here, so the pause seen
-        # is the hidden page's own.
-        page.eval("window.holdBlur = function (e) { e.stopImmediatePropagation(); };"
-                  " window.addEventListener('blur', holdBlur, true); true")
         page.hidden_tab = page.send("Target.createTarget", url="about:blank")["targetId"]
 
     def show():
         page.send("Target.closeTarget", targetId=page.hidden_tab)
         page.wait_for("document.visibilityState == 'visible'")
-        page.eval("window.removeEventListener('blur', holdBlur, true); true")
 
     def upright():
         page.send("Emulation.setDeviceMetricsOverride", width=PHONE[1], height=PHONE[0], deviceScaleFactor=3,
@@ -154,23 +165,26 @@ def check_away_pauses_by_touch(page, game):
     def blur():
         page.eval("window.dispatchEvent(new FocusEvent('blur')); true")
 
+    # (what, how the player leaves, how they come back, the browser's event, the page's reason)
     cases = [
-        ("the page hidden (a tab in front)", hide, show, "hidden"),
-        ("the phone held upright", upright, lambda: page.phone(*PHONE), None),
-        ("the window's focus lost", blur, lambda: None, "blur"),
+        ("the page hidden (a tab in front)", hide, show, "hidden", "hidden"),
+        ("the phone held upright", upright, lambda: page.phone(*PHONE), "portrait", "upright"),
+        ("the window's focus lost", blur, lambda: None, "blur", "blur"),
     ]
     listen_to_the_page(page)
-    for what, leave, come_back, event in cases:
+    for what, leave, come_back, event, reason in cases:
         running = game.match()
         check(running and not running["paused"] and running["timeScale"] > 0, f"{what}: the match runs before")
-        page.eval("pageEvents.length = 0; true")
+        page.eval("pageEvents.length = 0; asedioPage.awayReasons.length = 0; true")
+        watch_for_the_pause(page)
         leave()
         state, frames = wait_paused(page, game, what)
         check(frames <= PAUSE_FRAMES and state["timeScale"] == 0,
               f"{what}: paused with the pause menu up within {frames} frame(s)")
-        if event:
-            seen = page.eval("pageEvents")
-            check(event in seen, f"{what}: the page saw its {event} ({seen})")
+        seen, reasons = page.eval("pageEvents"), page.eval("asedioPage.awayReasons")
+        # A tab switch blurs the page too, and first: the hidden page must have called for the pause
+        # itself (the same call pauses for every reason, as the other cases show).
+        check(event in seen and reason in reasons, f"{what}: the page saw its {event} and paused for it ({seen}, {reasons})")
         come_back()
         check_paused_stays(page, game, what, state)
         game.tap("ButtonContinuar")
@@ -183,7 +197,9 @@ def lose_context(page):
     page.eval("window.contextEvents = []; window.loseContext = Module.canvas.getContext('webgl2')"
               ".getExtension('WEBGL_lose_context');"
               " ['webglcontextlost', 'webglcontextrestored'].forEach(function (t) {"
-              " Module.canvas.addEventListener(t, function () { contextEvents.push(t); }); });"
+              " Module.canvas.addEventListener(t, function () { contextEvents.push(t);"
+              # The browser tells of the loss a little later: the pause is counted from its event.
+              " if (t == 'webglcontextlost') window.pauseFrom = framesDrawn; }); });"
               " loseContext.loseContext(); true")
     page.wait_for("contextEvents.indexOf('webglcontextlost') >= 0")
 
@@ -197,6 +213,7 @@ def restore_context(page):
 def check_desktop_pauses_and_context(page, game, out):
     check(page.eval("document.pointerLockElement === Module.canvas"), "the pointer is locked for looking")
     running = game.match()
+    watch_for_the_pause(page)
     page.eval("Document.prototype.exitPointerLock.call(document); true")
     state, frames = wait_paused(page, game, "pointer lock lost")
     check(frames <= PAUSE_FRAMES, f"the pointer lock lost: paused with the pause menu up within {frames} frame(s)")
@@ -228,6 +245,7 @@ def check_desktop_pauses_and_context(page, game, out):
 
     # Lost while playing: the match pauses at once and draws again once the context is back.
     running = game.match()
+    watch_for_the_pause(page)
     lose_context(page)
     state, frames = wait_paused(page, game, "context lost")
     check(frames <= PAUSE_FRAMES, f"the WebGL context lost: paused with the pause menu up within {frames} frame(s)")
