@@ -214,9 +214,11 @@ def check_desktop_pauses_and_context(page, game, out):
     check(page.eval("document.pointerLockElement === Module.canvas"), "the pointer is locked for looking")
     running = game.match()
     watch_for_the_pause(page)
-    page.eval("Document.prototype.exitPointerLock.call(document); true")
+    page.eval("asedioPage.awayReasons.length = 0; Document.prototype.exitPointerLock.call(document); true")
     state, frames = wait_paused(page, game, "pointer lock lost")
     check(frames <= PAUSE_FRAMES, f"the pointer lock lost: paused with the pause menu up within {frames} frame(s)")
+    reasons = page.eval("asedioPage.awayReasons")
+    check(reasons == ["pointer lock"], f"the pointer lock lost: the page paused for it ({reasons})")
     check_paused_stays(page, game, "the pointer lock lost", state)
     before = page.screenshot(os.path.join(out, "paused.png"))
 
@@ -246,9 +248,15 @@ def check_desktop_pauses_and_context(page, game, out):
     # Lost while playing: the match pauses at once and draws again once the context is back.
     running = game.match()
     watch_for_the_pause(page)
+    page.eval("asedioPage.awayReasons.length = 0; true")
     lose_context(page)
     state, frames = wait_paused(page, game, "context lost")
     check(frames <= PAUSE_FRAMES, f"the WebGL context lost: paused with the pause menu up within {frames} frame(s)")
+    page.pump(0.3)
+    reasons = page.eval("asedioPage.awayReasons")
+    # The paused game lets go of the pointer lock itself, which is no reason of the page's.
+    check(reasons == ["context lost"] and page.eval("document.pointerLockElement === null"),
+          f"the WebGL context lost: the page paused for it, and the game let go of the lock itself ({reasons})")
     check_paused_stays(page, game, "the WebGL context lost", state, seconds=1.0)
     restore_context(page)
     shot = page.screenshot(os.path.join(out, "restored-menu.png"))
