@@ -181,7 +181,8 @@ ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub) {
 
   // Fingers fire with this; a desktop fires with the mouse, and the button would only hide the view.
   Image& fuego = makeImage(world, hud, shooting_names::kBotonDisparo, {0.88f, 0.18f}, {0.f, 0.f}, {150.f, 150.f},
-                           {1.f, 0.3f, 0.2f, 0.45f});
+                           {1.f, 1.f, 1.f, 0.8f});
+  fuego.sprite = namedSprite("boton_disparo");
   pieces.disparo = &fuego.object().addComponent<FireButton>();
   if (!touch) fuego.object().setActive(false);
   return pieces;
