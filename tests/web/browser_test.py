@@ -204,6 +204,10 @@ def main():
         shot = open(os.path.join(out, "match.png"), "rb").read()
         check(colour_count(shot, box=(0, 0, w, h)) >= 24, "the match shows the scene (many colours)")
 
+        # A dense phone screen: the canvas holds its CSS pixels, not the screen's three to one.
+        canvas = page.eval("[Module.canvas.width, Module.canvas.height]")
+        check(canvas == list(PHONE), f"the phone's canvas holds its CSS pixels ({canvas})")
+
         # A reload keeps what was saved: no consent notice, the same touch layout.
         timings["reload_first_frame_ms"] = load(page, url)
         game.wait_scene(1)

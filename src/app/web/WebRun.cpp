@@ -161,11 +161,13 @@ void WebRun::frame() {
     if (file.empty()) world.log().error("screenshot: " + problem);
     else capture.request(file);
   }
+  pacing_.frame(world, *renderer_, 1000.0 * (now - previous));
   renderer_->drawFrame(world, width_, height_);
   if (bench_) {
     // The measure counts the GPU's part too, as the desktop benchmark's glFinish does.
     glFinish();
-    bench_->record(emscripten_get_now() - workStart, 1000.0 * (now - previous), renderer_->scene().lastDrawCount());
+    bench_->record(emscripten_get_now() - workStart, 1000.0 * (now - previous), renderer_->scene().lastDrawCount(),
+                   renderer_->sceneWidth(), renderer_->sceneHeight());
   }
   capture.writePending();
   if (showReadout_) {
