@@ -180,8 +180,11 @@ ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub) {
                           {-26.f, 0.f});
 
   // Fingers fire with this; a desktop fires with the mouse, and the button would only hide the view.
-  Image& fuego = makeImage(world, hud, shooting_names::kBotonDisparo, {0.88f, 0.18f}, {0.f, 0.f}, {150.f, 150.f},
+  // Counted from the right edge too, so it keeps its distance from the ammunition count however
+  // narrow the screen's safe area leaves the canvas.
+  Image& fuego = makeImage(world, hud, shooting_names::kBotonDisparo, {1.f, 0.f}, {-211.f, 177.f}, {150.f, 150.f},
                            {1.f, 1.f, 1.f, 0.8f});
+  fuego.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
   fuego.sprite = namedSprite("boton_disparo");
   pieces.disparo = &fuego.object().addComponent<FireButton>();
   if (!touch) fuego.object().setActive(false);

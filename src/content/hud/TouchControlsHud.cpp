@@ -66,16 +66,18 @@ PositionJoystick& stick(World& world, SceneObject& zone, const std::string& name
 SceneObject& buildTouchControlsHud(World& world, TouchController* controller, const TouchControlsTuning& tuning) {
   World::BuildScope scope(world);
   SceneObject& canvas = makeCanvas(world, touch_names::kCanvas, kSortingOrder);
+  // Clear of a phone's notch: the sticks rest at the screen's left edge.
+  SceneObject& area = makeSafeArea(world, canvas);
 
   // Static joystick: a fixed ring; a finger anywhere on it pulls the stick from the ring's centre.
   Image& fixedZone =
-      centred(world, canvas, touch_names::kStaticJoystick, {0.f, 0.f}, kRestPoint, kStaticZoneSize, kBaseColor, true);
+      centred(world, area, touch_names::kStaticJoystick, {0.f, 0.f}, kRestPoint, kStaticZoneSize, kBaseColor, true);
   fixedZone.sprite = namedSprite("mando_base");
   auto& fixedGrip = fixedZone.object().addComponent<JoystickTouchZone>();
   fixedGrip.joystick = &stick(world, fixedZone.object(), touch_names::kStaticStick, {0.5f, 0.5f}, {0.f, 0.f}, tuning);
 
   // Dynamic joystick: the whole left half listens, and the stick starts wherever the thumb lands.
-  Image& movingZone = leftHalf(world, canvas, touch_names::kDynamicJoystick, kUnseen, true);
+  Image& movingZone = leftHalf(world, area, touch_names::kDynamicJoystick, kUnseen, true);
   Image& base = centred(world, movingZone.object(), touch_names::kDynamicBase, {0.f, 0.f}, kRestPoint, kBaseSize,
                         kBaseColor, false);
   base.sprite = namedSprite("mando_base");
@@ -85,7 +87,7 @@ SceneObject& buildTouchControlsHud(World& world, TouchController* controller, co
   movingGrip.joystick = &stick(world, movingZone.object(), touch_names::kDynamicStick, {0.f, 0.f}, kRestPoint, tuning);
 
   // Dual control: the kit controller reads the pad itself, so the picture must let touches through.
-  Image& pad = leftHalf(world, canvas, touch_names::kTouchPad, kPadColor, false);
+  Image& pad = leftHalf(world, area, touch_names::kTouchPad, kPadColor, false);
 
   // Nothing is shown until the switch has seen the layout the hub applies before the first tick.
   fixedZone.object().setActive(false);

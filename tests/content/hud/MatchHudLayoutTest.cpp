@@ -1,5 +1,6 @@
 // The match HUD on the screens a phone, a tablet and a desktop have, in every touch layout: no two
-// things a player sees or taps stand on each other.
+// things a player sees or taps stand on each other, each stays on the screen and clear of a notch,
+// and each control is a fingertip wide.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,6 +67,7 @@ struct ScreenCase {
   const char* name;
   glm::vec2 size;   // device pixels
   float pixelRatio;  // device pixels to a CSS pixel
+  float notch;       // device pixels a notch takes from the left and right edges (landscape either way)
   int layout;  // as stored: 0 touch pad, 1 static joystick, 2 dynamic joystick
 };
 
@@ -80,6 +82,7 @@ TEST_P(MatchHudLayoutTest, NothingShownStandsOnAnotherAndEverythingIsOnScreen) {
   setPlaysByTouch(world, true);
   world.prefs().setInt("TypeControl", c.layout);
   world.system<UiSystem>().setScreenSize(c.size.x, c.size.y);
+  world.system<UiSystem>().setSafeInsets(c.notch, c.notch, 0.f, 0.f);
   world.loadSceneNow(kScenePueblo);
   world.runFrames(2);
 
@@ -92,13 +95,17 @@ TEST_P(MatchHudLayoutTest, NothingShownStandsOnAnotherAndEverythingIsOnScreen) {
   for (const SeenPart& words : seenParts(*world.findObject(match_names::kHud, true))) {
     if (!words.control) items.push_back({"\"" + words.what + "\"", words.box, words.object});
   }
-  const Rect screen = canvasRect(*world.findObject(match_names::kHud, true));
+  // What the notch leaves of the screen, in canvas units.
+  Rect screen = canvasRect(*world.findObject(match_names::kHud, true));
+  const float notch = c.notch / world.findObject(match_names::kHud, true)->getComponent<Canvas>()->scaleFactor();
+  screen.x += notch;
+  screen.width -= 2.f * notch;
   std::vector<std::string> faults;
   for (const HudItem& item : items) {
     const Rect& b = item.box;
     if (b.x < screen.x - 0.5f || b.y < screen.y - 0.5f || b.x + b.width > screen.x + screen.width + 0.5f ||
         b.y + b.height > screen.y + screen.height + 0.5f) {
-      faults.push_back(item.what + " leaves the screen");
+      faults.push_back(item.what + " leaves the screen or goes under the notch");
     }
   }
   // A fingertip's width at the least: 9 mm at the browser's 96 CSS pixels to the inch.
@@ -126,6 +133,7 @@ std::vector<ScreenCase> screenCases() {
     const char* name;
     glm::vec2 size;
     float pixelRatio;
+    float notch = 0.f;
   };
   struct Layout {
     const char* name;
@@ -136,10 +144,11 @@ std::vector<ScreenCase> screenCases() {
   static std::vector<std::string> held;
   for (Screen s : {Screen{"Phone844x390", {844.f, 390.f}, 1.f}, Screen{"Phone932x430", {932.f, 430.f}, 1.f},
                    Screen{"Desktop1280x720", {1280.f, 720.f}, 1.f},
-                   Screen{"Phone2400x1080", {2400.f, 1080.f}, 2.625f}}) {
+                   Screen{"Phone2400x1080", {2400.f, 1080.f}, 2.625f},
+                   Screen{"NotchedPhone2400x1080", {2400.f, 1080.f}, 2.625f, 126.f}}) {
     for (Layout l : {Layout{"TouchPad", 0}, Layout{"StaticJoystick", 1}, Layout{"DynamicJoystick", 2}}) {
       held.push_back(std::string(s.name) + l.name);
-      cases.push_back({nullptr, s.size, s.pixelRatio, l.stored});
+      cases.push_back({nullptr, s.size, s.pixelRatio, s.notch, l.stored});
     }
   }
   for (std::size_t i = 0; i < cases.size(); ++i) cases[i].name = held[i].c_str();
