@@ -17,6 +17,7 @@
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSafeArea.h"
 #include "app/web/WebStorage.h"
 #include "content/GameScenes.h"
 #include "content/hud/CaptureNotice.h"
@@ -149,6 +150,7 @@ void WebRun::frame() {
   pageFitCanvas(window_.sdl());
   window_.drawableSize(width_, height_);
   if (width_ > 0 && height_ > 0) world.system<UiSystem>().setScreenSize(static_cast<float>(width_), static_cast<float>(height_));
+  applyPageSafeArea(world, width_);
   input_->updatePointerMode();
 
   ScreenCapture& capture = world.system<ScreenCapture>();
