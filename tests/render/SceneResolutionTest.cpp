@@ -7,7 +7,7 @@
 namespace asedio {
 namespace {
 
-void frames(SceneResolution& resolution, int count, double periodMs, int target = 60) {
+void recordFrames(SceneResolution& resolution, int count, double periodMs, int target = 60) {
   for (int i = 0; i < count; ++i) resolution.recordFrame(periodMs, target);
 }
 
@@ -22,39 +22,39 @@ TEST(SceneResolutionTest, StartsAtOneAndAHalfCssPixelsAtMostAndStopsAtHalfOfOne)
     SceneResolution resolution(c.pixelRatio);
     EXPECT_FLOAT_EQ(resolution.scale(), c.start) << "at a pixel ratio of " << c.pixelRatio;
     EXPECT_FLOAT_EQ(resolution.floor(), c.floor) << "at a pixel ratio of " << c.pixelRatio;
-    frames(resolution, 100 * SceneResolution::kWindow, 50.);
+    recordFrames(resolution, 100 * SceneResolution::kWindow, 50.);
     EXPECT_FLOAT_EQ(resolution.scale(), c.floor) << "a frame rate never met ends at the floor";
   }
 }
 
 TEST(SceneResolutionTest, ShrinksOverTheBudgetGrowsBackWellUnderItAndHoldsBetween) {
   SceneResolution resolution(3.f);
-  frames(resolution, 2 * SceneResolution::kWindow - 1, 40.);
+  recordFrames(resolution, 2 * SceneResolution::kWindow - 1, 40.);
   EXPECT_FLOAT_EQ(resolution.scale(), 0.5f) << "one slow window is not enough: a stall passes";
-  frames(resolution, 1, 40.);
+  recordFrames(resolution, 1, 40.);
   const float shrunk = resolution.scale();
   EXPECT_LT(shrunk, 0.5f);
-  frames(resolution, 20 * SceneResolution::kWindow, 17.8);
+  recordFrames(resolution, 20 * SceneResolution::kWindow, 17.8);
   EXPECT_FLOAT_EQ(resolution.scale(), shrunk) << "a little over the budget, neither over it nor keeping to it, holds";
-  frames(resolution, SceneResolution::kCalmWindows * SceneResolution::kWindow - 1, 16.7);
+  recordFrames(resolution, SceneResolution::kCalmWindows * SceneResolution::kWindow - 1, 16.7);
   EXPECT_FLOAT_EQ(resolution.scale(), shrunk) << "room is shown only by keeping to the budget for long";
-  frames(resolution, 1, 16.7);
+  recordFrames(resolution, 1, 16.7);
   EXPECT_GT(resolution.scale(), shrunk);
-  frames(resolution, 100 * SceneResolution::kWindow, 16.7);
+  recordFrames(resolution, 100 * SceneResolution::kWindow, 16.7);
   EXPECT_FLOAT_EQ(resolution.scale(), 0.5f) << "never above where it started";
 }
 
 TEST(SceneResolutionTest, TheBudgetIsTheFrameRateAskedFor) {
   SceneResolution at60(1.f), at30(1.f);
-  frames(at60, 2 * SceneResolution::kWindow, 25., 60);
-  frames(at30, 2 * SceneResolution::kWindow, 25., 30);
+  recordFrames(at60, 2 * SceneResolution::kWindow, 25., 60);
+  recordFrames(at30, 2 * SceneResolution::kWindow, 25., 30);
   EXPECT_LT(at60.scale(), 1.f);
   EXPECT_FLOAT_EQ(at30.scale(), 1.f);
 }
 
 TEST(SceneResolutionTest, ANewDensityStartsOver) {
   SceneResolution resolution(1.f);
-  frames(resolution, 10 * SceneResolution::kWindow, 50.);
+  recordFrames(resolution, 10 * SceneResolution::kWindow, 50.);
   resolution.setPixelRatio(2.f);
   EXPECT_FLOAT_EQ(resolution.scale(), 0.75f);
 }

@@ -36,7 +36,7 @@ struct HudItem {
   const SceneObject* object;
 };
 
-bool within(const SceneObject* o, const SceneObject* ancestor) {
+bool hudItemWithin(const SceneObject* o, const SceneObject* ancestor) {
   for (; o; o = o->parent()) {
     if (o == ancestor) return true;
   }
@@ -63,7 +63,7 @@ bool restsOnItsBase(const HudItem& knob, const HudItem& base) {
   return knob.what == touch_names::kDynamicStick && base.what == touch_names::kDynamicBase;
 }
 
-struct ScreenCase {
+struct HudScreenCase {
   const char* name;
   glm::vec2 size;   // device pixels
   float pixelRatio;  // device pixels to a CSS pixel
@@ -71,12 +71,12 @@ struct ScreenCase {
   int layout;  // as stored: 0 touch pad, 1 static joystick, 2 dynamic joystick
 };
 
-void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const HudScreenCase& c, std::ostream* os) { *os << c.name; }
 
-class MatchHudLayoutTest : public ::testing::TestWithParam<ScreenCase> {};
+class MatchHudLayoutTest : public ::testing::TestWithParam<HudScreenCase> {};
 
 TEST_P(MatchHudLayoutTest, NothingShownStandsOnAnotherAndEverythingIsOnScreen) {
-  const ScreenCase& c = GetParam();
+  const HudScreenCase& c = GetParam();
   World world;
   registerGameScenes(world, testGameMaps());
   setPlaysByTouch(world, true);
@@ -120,7 +120,7 @@ TEST_P(MatchHudLayoutTest, NothingShownStandsOnAnotherAndEverythingIsOnScreen) {
     for (std::size_t j = i + 1; j < items.size(); ++j) {
       const HudItem& a = items[i];
       const HudItem& b = items[j];
-      if (within(a.object, b.object) || within(b.object, a.object)) continue;
+      if (hudItemWithin(a.object, b.object) || hudItemWithin(b.object, a.object)) continue;
       if (restsOnItsBase(a, b) || restsOnItsBase(b, a)) continue;
       if (overlaps(a.box, b.box)) faults.push_back(a.what + " overlaps " + b.what);
     }
@@ -128,7 +128,7 @@ TEST_P(MatchHudLayoutTest, NothingShownStandsOnAnotherAndEverythingIsOnScreen) {
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
 }
 
-std::vector<ScreenCase> screenCases() {
+std::vector<HudScreenCase> hudScreenCases() {
   struct Screen {
     const char* name;
     glm::vec2 size;
@@ -139,7 +139,7 @@ std::vector<ScreenCase> screenCases() {
     const char* name;
     int stored;
   };
-  std::vector<ScreenCase> cases;
+  std::vector<HudScreenCase> cases;
   // The names outlive the cases: gtest keeps the parameters for the whole run.
   static std::vector<std::string> held;
   for (Screen s : {Screen{"Phone844x390", {844.f, 390.f}, 1.f}, Screen{"Phone932x430", {932.f, 430.f}, 1.f},
@@ -155,8 +155,8 @@ std::vector<ScreenCase> screenCases() {
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreensAndLayouts, MatchHudLayoutTest, ::testing::ValuesIn(screenCases()),
-                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ScreensAndLayouts, MatchHudLayoutTest, ::testing::ValuesIn(hudScreenCases()),
+                         [](const ::testing::TestParamInfo<HudScreenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace asedio::test
