@@ -24,7 +24,14 @@ bool GameWindow::open(const std::string& title, int width, int height, bool full
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, kProfile);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+#ifdef __EMSCRIPTEN__
+  // The page's canvas holds its CSS pixels, not a dense screen's device pixels: a phone's three to
+  // one cost the software GPU most of a frame in the UI's drawing and the page's compositing alone,
+  // and the text, drawn at its own size in those pixels, stays crisp.
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+#else
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
   if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
   if (!window_) {

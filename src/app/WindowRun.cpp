@@ -25,6 +25,7 @@
 #include "platform/ui/UiSystem.h"
 #include "procedural/art/Picture.h"
 #include "render/GameRenderer.h"
+#include "render/SceneResolution.h"
 
 namespace asedio {
 
@@ -45,6 +46,14 @@ std::optional<std::string> startScene(World& world, const Options& options) {
   if (options.map) return loadMatchScene(world, *sceneOfMap(*options.map));
   world.loadSceneNow(kSceneConsent);
   return std::nullopt;
+}
+
+// Drawable pixels to a window pixel: above 1 on a high-density display.
+float pixelRatio(const GameWindow& window) {
+  int drawn = 0, drawnHeight = 0, shown = 0, shownHeight = 0;
+  window.drawableSize(drawn, drawnHeight);
+  window.windowSize(shown, shownHeight);
+  return shown > 0 && drawn > 0 ? static_cast<float>(drawn) / static_cast<float>(shown) : 1.f;
 }
 
 struct SdlSession {
@@ -106,6 +115,11 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     return result;
   }
 
+  // The 3D view follows the frame times, except in a scripted run, whose pictures are the same on any
+  // machine: there it stays at the window's own pixels.
+  SceneResolution resolution(pixelRatio(window));
+  float ratio = pixelRatio(window);
+
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
   double scriptClock = 0.0;  // the game seconds a scripted run has stepped
@@ -115,10 +129,8 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
   bool running = true;
   while (running) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
-    const float dt =
-        script ? kScriptedFrame
-               : std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / static_cast<double>(frequency)),
-                            kShortestFrame, kLongestFrame);
+    const double period = static_cast<double>(frameStart - last) / static_cast<double>(frequency);
+    const float dt = script ? kScriptedFrame : std::clamp(static_cast<float>(period), kShortestFrame, kLongestFrame);
     last = frameStart;
     if (script) {
       script->pump(scriptClock, window.id(),
@@ -155,6 +167,14 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
       else capture.request(file);
     }
 
+    if (!script) {
+      if (const float now = pixelRatio(window); now != ratio) {
+        ratio = now;
+        resolution.setPixelRatio(now);
+      }
+      resolution.recordFrame(1000.0 * period, world.time().targetFrameRate() > 0 ? world.time().targetFrameRate() : 60);
+      renderer.setSceneScale(resolution.scale());
+    }
     renderer.drawFrame(world, width, height);
     capture.writePending();
     window.swap();

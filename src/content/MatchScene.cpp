@@ -119,7 +119,8 @@ void buildMatchScene(World& world, const MapLayout& map, Difficulty dificultad) 
   // One canvas a layer, in the order of canvas_order: each panel covers whatever was open under it.
   SceneObject& weaponCanvas = makeCanvas(world, match_names::kCanvasArma, canvas_order::kWeapon);
   SceneObject& overlaysCanvas = makeCanvas(world, match_names::kCanvasSobreVista, canvas_order::kOverlays);
-  SceneObject& hud = makeCanvas(world, match_names::kHud, canvas_order::kHud);
+  // The HUD keeps to the safe area: a phone's notch would hide what stands at the screen's edges.
+  SceneObject& hud = makeSafeArea(world, makeCanvas(world, match_names::kHud, canvas_order::kHud));
   SceneObject& shopsCanvas = makeCanvas(world, match_names::kCanvasTiendas, canvas_order::kShops);
   SceneObject& resultsCanvas = makeCanvas(world, match_names::kCanvasResultados, canvas_order::kResults);
   SceneObject& pauseCanvas = makeCanvas(world, match_names::kCanvasPausaMenu, canvas_order::kPauseMenu);

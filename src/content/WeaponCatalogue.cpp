@@ -152,9 +152,11 @@ ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub) {
   // stands beside the fire button, under the shops' access controls; on a desktop it is a small icon
   // over the ammunition with its key, Q, which presses it (the key cap rides on the icon, so it shows
   // only while there is a second weapon to switch to).
-  const glm::vec2 botonCentro = touch ? glm::vec2(1212.f, 190.f) : glm::vec2(1200.f, 140.f);
+  // Counted from the screen's right edge, as the fire button's place is: on a screen wider than 16:9
+  // a place counted from the left fell on the fire button.
+  const glm::vec2 botonCentro = touch ? glm::vec2(-68.f, 190.f) : glm::vec2(-80.f, 140.f);
   const glm::vec2 botonTamano = touch ? glm::vec2(110.f, 84.f) : glm::vec2(64.f, 48.f);
-  Image& cambio = makeImage(world, hud, shooting_names::kBotonCambio, {0.f, 0.f}, botonCentro, botonTamano,
+  Image& cambio = makeImage(world, hud, shooting_names::kBotonCambio, {1.f, 0.f}, botonCentro, botonTamano,
                             {1.f, 1.f, 1.f, 0.f});
   cambio.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
   auto& button = cambio.object().addComponent<Button>();
@@ -178,8 +180,12 @@ ShootingHud buildShootingHud(World& world, SceneObject& hud, SceneObject& hub) {
                           {-26.f, 0.f});
 
   // Fingers fire with this; a desktop fires with the mouse, and the button would only hide the view.
-  Image& fuego = makeImage(world, hud, shooting_names::kBotonDisparo, {0.88f, 0.18f}, {0.f, 0.f}, {150.f, 150.f},
-                           {1.f, 0.3f, 0.2f, 0.45f});
+  // Counted from the right edge too, so it keeps its distance from the ammunition count however
+  // narrow the screen's safe area leaves the canvas.
+  Image& fuego = makeImage(world, hud, shooting_names::kBotonDisparo, {1.f, 0.f}, {-211.f, 177.f}, {150.f, 150.f},
+                           {1.f, 1.f, 1.f, 0.8f});
+  fuego.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
+  fuego.sprite = namedSprite("boton_disparo");
   pieces.disparo = &fuego.object().addComponent<FireButton>();
   if (!touch) fuego.object().setActive(false);
   return pieces;

@@ -122,8 +122,9 @@ void ControlMenusInicio::ChangeControl() {
 }
 
 void ControlMenusInicio::cambiaAjuste(Setting id, SettingValue value) {
-  // The menu has no kit to apply to: the match applies what it finds stored when it starts.
-  if (SettingGame* s = managerSetting.get()) changeSetting(s, id, value, {.mixer = s->mixer.get()});
+  // The menu has no kit to apply to: the match applies what it finds stored when it starts. The frame
+  // cap is the run's, and holds at once.
+  if (SettingGame* s = managerSetting.get()) changeSetting(s, id, value, {.mixer = s->mixer.get(), .clock = &world().time()});
 }
 
 void ControlMenusInicio::ChangeVolumeSound(float volume) { cambiaAjuste(Setting::VolumenSound, volume); }

@@ -52,7 +52,7 @@ void SettingGame::onCreate() {
   if (single()._inicilizadatos) single().InicializeValues();
 }
 
-void SettingGame::onStart() { world().time().setTargetFrameRate(60); }
+void SettingGame::onStart() { world().time().setTargetFrameRate(cappedFrameRate(GetLimiteFotogramas())); }
 
 // The store lives in memory until saved; the single instance lasts until the application ends, so
 // its end is where whatever has been written to the store is made to last.

@@ -40,6 +40,7 @@ class SettingGame : public Component {
   int _armaEspecialTres = 0;
   int _typeControl = -1;
   int _dificultad = 1;  // a Difficulty: 0 FÁCIL, 1 NORMAL, 2 DIFÍCIL
+  bool _limiteFotogramas = false;  // the battery-saving cap: 30 frames a second instead of 60
 
   void onCreate() override;
   void onStart() override;
@@ -65,6 +66,7 @@ class SettingGame : public Component {
   int GetArmaEspecialTres() const { return single()._armaEspecialTres; }
   bool GetInicialize() const { return single()._inicilizadatos; }
   Difficulty GetDificultad() const { return difficultyFromInt(single()._dificultad); }
+  bool GetLimiteFotogramas() const { return single()._limiteFotogramas; }
 
   // The setters only store: whoever calls them applies the value and decides when to save.
   void SetVolumenSound(float value) { record(Setting::VolumenSound, value); }

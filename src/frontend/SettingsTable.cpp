@@ -7,6 +7,7 @@
 #include "frontend/SettingGame.h"
 #include "match/DifficultyLevel.h"
 #include "platform/audio/AudioMixer.h"
+#include "platform/core/Time.h"
 #include "platform/kit/Crosshair.h"
 #include "platform/kit/TouchController.h"
 #include "platform/kit/TouchInput.h"
@@ -56,13 +57,19 @@ constexpr std::array kTable{
                .intField = &SettingGame::_armaEspecialTres},
     SettingRow{.id = S::TypeControl, .key = "TypeControl", .stored = StoredAs::Int, .absent = 1.,
                .intField = &SettingGame::_typeControl, .applied = A::TouchLayout, .control = C::Selector,
-               .place = 6, .caption = "CONTROL", .name = "ButtonControl", .captionName = "TextControl", .max = 2.},
+               .place = 7, .caption = "CONTROL", .name = "ButtonControl", .captionName = "TextControl", .max = 2.},
     // Unset, a fresh instance's on stands.
     SettingRow{.id = S::AutoApuntado, .key = "AutoApuntado", .stored = StoredAs::FlagNonZero, .keepWhenAbsent = true,
                .flagField = &SettingGame::_valueAutoApuntado, .applied = A::AssistedTargeting, .control = C::Toggle,
                .place = 4, .caption = "AUTOAPUNTADO", .name = "ToggleAutoApuntado"},
     SettingRow{.id = S::Dificultad, .key = "Dificultad", .stored = StoredAs::Difficulty, .absent = 1.,
                .intField = &SettingGame::_dificultad, .max = 2.},
+    // Unset, the full rate: a player who wants the battery to last asks for the cap. Its switch stands
+    // at the row's right end, clear of where the start panel's AJUSTES was; the layout's arrows, which
+    // span the middle, go below it.
+    SettingRow{.id = S::LimiteFotogramas, .key = "LimiteFotogramas", .stored = StoredAs::FrameRate,
+               .absent = kFrameRateFull, .flagField = &SettingGame::_limiteFotogramas, .applied = A::FrameRate,
+               .control = C::Toggle, .place = 6, .caption = "AHORRO: 30 FPS", .name = "ToggleLimiteFotogramas"},
 };
 
 constexpr bool everyRowInItsPlace() {
@@ -109,10 +116,15 @@ void apply(const SettingRow& row, SettingValue value, const SettingTargets& wher
       if (where.touchLayout) where.touchLayout->setType(kitType);
       break;
     }
+    case A::FrameRate:
+      if (where.clock) where.clock->setTargetFrameRate(cappedFrameRate(on(value)));
+      break;
   }
 }
 
 }  // namespace
+
+int cappedFrameRate(bool saving) { return saving ? kFrameRateSaving : kFrameRateFull; }
 
 std::span<const SettingRow> settingsTable() { return kTable; }
 
@@ -143,6 +155,7 @@ SettingValue decodeStored(const SettingRow& row, SettingValue stored) {
     case StoredAs::FlagNonZero: return stored != 0. ? 1. : 0.;
     case StoredAs::FlagZero: return stored == 0. ? 1. : 0.;
     case StoredAs::Difficulty: return static_cast<int>(difficultyFromInt(static_cast<int>(stored)));
+    case StoredAs::FrameRate: return stored > 0. && stored <= kFrameRateSaving ? 1. : 0.;
   }
   assert(false && "every encoding is listed");
   return stored;
@@ -156,6 +169,7 @@ SettingValue encodeStored(const SettingRow& row, SettingValue value) {
     case StoredAs::FlagOne:
     case StoredAs::FlagNonZero: return on(value) ? 1. : 0.;
     case StoredAs::FlagZero: return on(value) ? 0. : 1.;
+    case StoredAs::FrameRate: return cappedFrameRate(on(value));
   }
   assert(false && "every encoding is listed");
   return value;

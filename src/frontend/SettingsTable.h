@@ -24,6 +24,7 @@
 namespace asedio {
 
 class AudioMixer;
+class Time;
 class Crosshair;
 class SettingGame;
 class Slider;
@@ -44,6 +45,7 @@ enum class Setting {
   TypeControl,
   AutoApuntado,
   Dificultad,
+  LimiteFotogramas,
 };
 
 // How a value is written under its key. Flags are ints: which stored numbers mean "on" differs by key.
@@ -54,6 +56,7 @@ enum class StoredAs {
   FlagNonZero,  // on when not 0; written 1 or 0
   FlagZero,     // stored negated: on only when 0; written 0 when on, 1 when off
   Difficulty,   // an int, read back as one of the three difficulties
+  FrameRate,    // a flag written as the frame rate it caps at: on is 30 a second, off 60
 };
 
 // Where a change takes effect at once.
@@ -65,6 +68,7 @@ enum class AppliedTo {
   InvertLook,         // the kit's touch input, applied at once
   AssistedTargeting,  // the kit's crosshair
   TouchLayout,        // the kit's touch controller: layout 0 touch pad, 1 static joystick, else dynamic
+  FrameRate,          // the run's clock: the frames a second the window and the page draw at most
 };
 
 // The control a setting has on the settings panel and in the pause menu.
@@ -106,6 +110,7 @@ struct SettingTargets {
   TouchInput* look = nullptr;
   Crosshair* crosshair = nullptr;
   TouchController* touchLayout = nullptr;
+  Time* clock = nullptr;
 };
 
 // The sliders and toggles of a panel, by setting, as its owner holds them.
@@ -113,6 +118,11 @@ struct SettingControls {
   std::vector<std::pair<Setting, Ref<Slider>>> sliders;
   std::vector<std::pair<Setting, Ref<Toggle>>> toggles;
 };
+
+// The frames a second a run draws at most with the battery-saving cap on or off.
+inline constexpr int kFrameRateSaving = 30;
+inline constexpr int kFrameRateFull = 60;
+int cappedFrameRate(bool saving);
 
 // Every setting, in the order loading reads and saving writes the keys.
 std::span<const SettingRow> settingsTable();

@@ -83,7 +83,8 @@ SettingTargets GameManager::ajusteTargets() const {
   return {.mixer = audioMixer.get(),
           .look = playerControl.get(),
           .crosshair = miraAutoApuntado.get(),
-          .touchLayout = controllerTouch.get()};
+          .touchLayout = controllerTouch.get(),
+          .clock = &world().time()};
 }
 
 void GameManager::cambiaAjuste(Setting id, SettingValue value) {

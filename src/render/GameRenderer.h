@@ -1,5 +1,6 @@
 // GameRenderer: one frame of the window build — the 3D view, then every UI canvas over it, then the
-// optional frame-time readout — into the GL context current on this thread.
+// optional frame-time readout — into the GL context current on this thread. The view may be drawn at
+// fewer pixels than the screen has and stretched, to hold the frame rate on a dense screen.
 //
 // Create it after the context exists and destroy it before the context goes: it owns GL objects.
 #pragma once
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "render/SceneRenderer.h"
+#include "render/SceneTarget.h"
 #include "render/TextureCache.h"
 #include "render/UiRenderer.h"
 
@@ -24,6 +26,11 @@ class GameRenderer {
   bool valid() const { return gpu_ && gpu_->scene.valid(); }
   // Draws `world` into the default framebuffer of `width` x `height` pixels.
   void drawFrame(World& world, int width, int height);
+  // The fraction of those pixels a side the 3D view is drawn at (the UI always at all of them).
+  void setSceneScale(float scale) { sceneScale_ = scale; }
+  // The size the 3D view was last drawn at.
+  int sceneWidth() const { return sceneWidth_; }
+  int sceneHeight() const { return sceneHeight_; }
   // Shown in the top-left corner of the frames that follow until cleared with "".
   void setReadout(std::string line) { readout_ = std::move(line); }
   // Only while the GPU state is held.
@@ -44,10 +51,13 @@ class GameRenderer {
     TextureCache textures;
     SceneRenderer scene;
     UiRenderer ui;
+    SceneTarget sceneTarget;
   };
 
   PictureSource pictures_;
   std::unique_ptr<GpuState> gpu_;
+  float sceneScale_ = 1.f;
+  int sceneWidth_ = 0, sceneHeight_ = 0;
   std::string readout_;
 };
 

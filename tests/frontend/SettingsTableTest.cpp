@@ -27,6 +27,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
+#include "platform/core/Time.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "support/ScreenPoints.h"
@@ -39,7 +40,8 @@ namespace {
 TEST(SettingsTable, TheKeysAreThoseStoredFilesHoldInTheirOrder) {
   const std::vector<std::string> keys{"Volumen Sound",   "Volumen Music",   "Sensivility",      "invertAxis",
                                       "muteAll",         "DualControl",     "ArmaEspecialUno",  "ArmaEspecialDos",
-                                      "ArmaEspecialTres", "TypeControl",    "AutoApuntado",     "Dificultad"};
+                                      "ArmaEspecialTres", "TypeControl",    "AutoApuntado",     "Dificultad",
+                                      "LimiteFotogramas"};
   std::vector<std::string> table;
   for (const SettingRow& row : settingsTable()) table.emplace_back(row.key);
   EXPECT_EQ(table, keys);
@@ -64,6 +66,7 @@ struct SettingsTableMenu {
     p.world = &rig.world;
     p.panel = &rig.named(menu_names::kSettings);
     p.targets.mixer = rig.settings().mixer.get();  // the menu has no kit
+    p.targets.clock = &rig.world.time();            // the frame cap is the run's
     p.close = [this] { rig.press(menu_names::kBotonCerrarSettings); };
     p.layoutShown = [this] { return rig.menu().indexControl; };
     return p;
@@ -94,7 +97,8 @@ struct SettingsTableMatch {
     p.targets = {.mixer = hub().audioMixer.get(),
                  .look = hub().playerControl.get(),
                  .crosshair = hub().miraAutoApuntado.get(),
-                 .touchLayout = hub().controllerTouch.get()};
+                 .touchLayout = hub().controllerTouch.get(),
+                 .clock = &world.time()};
     p.close = [this] { hub().ExitPauseMenu(); };
     p.layoutShown = [this] { return hub().indexControl; };
     return p;
@@ -167,6 +171,8 @@ SettingValue settingsTableApplied(const SettingsTablePanel& p, const SettingRow&
       const int type = p.targets.touchLayout->type;
       return type == TouchController::TouchPad ? 0. : type == TouchController::StaticJoystick ? 1. : 2.;
     }
+    case AppliedTo::FrameRate:
+      return p.targets.clock ? (p.targets.clock->targetFrameRate() == kFrameRateSaving ? 1. : 0.) : none;
     case AppliedTo::Nothing: break;
   }
   return none;

@@ -390,6 +390,10 @@ def main():
         check(colour_count(shot, box=(0, 0, w, h)) >= 24, "the match shows the scene (many colours)")
         check_away_pauses_by_touch(page, game)
 
+        # A dense phone screen: the canvas holds its CSS pixels, not the screen's three to one.
+        canvas = page.eval("[Module.canvas.width, Module.canvas.height]")
+        check(canvas == list(PHONE), f"the phone's canvas holds its CSS pixels ({canvas})")
+
         # A reload keeps what was saved: no consent notice, the same touch layout.
         timings["reload_first_frame_ms"] = load(page, url)
         game.wait_scene(1)

@@ -35,7 +35,7 @@ double percentile(std::vector<double>& ms, int percent) {
 
 }  // namespace
 
-void WebBench::record(double workMs, double periodMs, int meshes) {
+void WebBench::record(double workMs, double periodMs, int meshes, int sceneWidth, int sceneHeight) {
   if (reported_) return;
   if (warmUp_ > 0) {
     --warmUp_;
@@ -53,9 +53,11 @@ void WebBench::record(double workMs, double periodMs, int meshes) {
     result.period_p99_ms = $3;
     result.frames = $4;
     result.meshes = $5;
+    result.scene_width = $6;
+    result.scene_height = $7;
     window.asedioPage.bench = result;
   }, percentile(work_, 50), percentile(work_, 99), percentile(period_, 50), percentile(period_, 99),
-     static_cast<int>(work_.size()), meshes);
+     static_cast<int>(work_.size()), meshes, sceneWidth, sceneHeight);
   // clang-format on
   reported_ = true;
 }

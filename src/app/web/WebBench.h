@@ -20,12 +20,14 @@ class WebBench {
   // Places the zombies in the Pueblo match just loaded; false when the match has no zombie template.
   bool setUp(World& world);
   // One frame's work and period in milliseconds; reports to the page once enough frames are in.
-  void record(double workMs, double periodMs, int meshes);
+  // `sceneWidth` x `sceneHeight`: the pixels the 3D view was drawn at.
+  void record(double workMs, double periodMs, int meshes, int sceneWidth = 0, int sceneHeight = 0);
   bool done() const { return reported_; }
 
  private:
   int frames_;
-  int warmUp_ = 60;
+  // Long enough for the 3D view's resolution to settle from the screen's own to its floor.
+  int warmUp_ = 360;
   std::vector<double> work_;
   std::vector<double> period_;
   bool reported_ = false;

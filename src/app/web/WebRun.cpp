@@ -17,6 +17,7 @@
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
 #include "app/web/WebPage.h"
+#include "app/web/WebSafeArea.h"
 #include "app/web/WebStorage.h"
 #include "content/GameScenes.h"
 #include "content/hud/CaptureNotice.h"
@@ -169,6 +170,7 @@ void WebRun::frame() {
   pageFitCanvas(window_.sdl());
   window_.drawableSize(width_, height_);
   if (width_ > 0 && height_ > 0) world.system<UiSystem>().setScreenSize(static_cast<float>(width_), static_cast<float>(height_));
+  applyPageSafeArea(world, width_);
   input_->updatePointerMode();
 
   ScreenCapture& capture = world.system<ScreenCapture>();
@@ -200,11 +202,13 @@ void WebRun::frame() {
 void WebRun::draw(float dt, double period, double workStart) {
   World& world = *world_;
   ScreenCapture& capture = world.system<ScreenCapture>();
+  pacing_.frame(world, *renderer_, 1000.0 * period);
   renderer_->drawFrame(world, width_, height_);
   if (bench_) {
     // The measure counts the GPU's part too, as the desktop benchmark's glFinish does.
     glFinish();
-    bench_->record(emscripten_get_now() - workStart, 1000.0 * period, renderer_->scene().lastDrawCount());
+    bench_->record(emscripten_get_now() - workStart, 1000.0 * period, renderer_->scene().lastDrawCount(),
+                   renderer_->sceneWidth(), renderer_->sceneHeight());
   }
   capture.writePending();
   if (showReadout_) {

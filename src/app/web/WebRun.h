@@ -13,6 +13,7 @@
 #include "app/SdlAudio.h"
 #include "app/Window.h"
 #include "app/web/WebBench.h"
+#include "app/web/WebFramePacing.h"
 
 namespace asedio {
 
@@ -74,6 +75,8 @@ class WebRun {
   double readoutClock_ = 0.0;
   double readoutWork_ = 0.0;
   int readoutFrames_ = 0;
+  // The frame cap and the 3D view's resolution.
+  WebFramePacing pacing_{pagePinnedSceneScale()};
 };
 
 }  // namespace asedio

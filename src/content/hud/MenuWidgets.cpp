@@ -36,9 +36,10 @@ constexpr float kSwitchColumn = kControlColumn + (kTrack.x * 0.5f - 20.f) / 1280
 constexpr float kArrowOffset = 168.f / 1280.f;
 constexpr int kLayoutNameSize = 26;
 
-// Rows of the settings, top to bottom, as heights of the panel (0 bottom, 1 top): 60 units apart.
-constexpr float kRows[] = {600.f / 720.f, 540.f / 720.f, 480.f / 720.f, 420.f / 720.f,
-                           360.f / 720.f, 300.f / 720.f, 240.f / 720.f};
+// Rows of the settings, top to bottom, as heights of the panel (0 bottom, 1 top): 54 units apart, so
+// eight fit above where the map choice's buttons stand once the panel closes.
+constexpr float kRows[] = {600.f / 720.f, 546.f / 720.f, 492.f / 720.f, 438.f / 720.f,
+                           384.f / 720.f, 330.f / 720.f, 276.f / 720.f, 222.f / 720.f};
 
 void centre(SceneObject& o) { o.getComponent<RectTransform>()->pivot = {0.5f, 0.5f}; }
 

@@ -134,11 +134,14 @@ RadiationHud buildRadiationHud(World& world, SceneObject& overlays, SceneObject&
   // ---- the gas-mask button, greyed out until the mask is bought, and the purchase icon beside it.
   // For fingers a big button high on the right, its caption under it, clear of the shops' access
   // controls below; on a desktop a small icon over the weapon switch's with its key, M, which presses it.
+  // Both stand off the screen's right edge, not its left: on a screen wider than 16:9 (a phone) the
+  // canvas widens, and a place counted from the left drifted under the wave count.
   const bool touch = playsByTouch(world);
-  const glm::vec2 botonCentro = touch ? glm::vec2(1205.f, 560.f) : glm::vec2(1200.f, 205.f);
+  const glm::vec2 botonEsquina = touch ? glm::vec2(1.f, 1.f) : glm::vec2(1.f, 0.f);
+  const glm::vec2 botonCentro = touch ? glm::vec2(-75.f, -160.f) : glm::vec2(-80.f, 205.f);
   const float botonLado = touch ? 100.f : 56.f;
   Image& botonImage =
-      makeImage(world, hud, radiation_names::kBoton, {0.f, 0.f}, botonCentro, glm::vec2(botonLado), kBotonMascara);
+      makeImage(world, hud, radiation_names::kBoton, botonEsquina, botonCentro, glm::vec2(botonLado), kBotonMascara);
   botonImage.getComponent<RectTransform>()->pivot = glm::vec2(0.5f);
   botonImage.sprite = namedSprite("boton_mascara");
   SceneObject& boton = botonImage.object();

@@ -24,8 +24,9 @@ constexpr glm::vec2 kRestPoint{200.f, 220.f};
 constexpr glm::vec2 kStaticZoneSize{300.f, 300.f};
 constexpr glm::vec2 kBaseSize{220.f, 220.f};
 constexpr glm::vec2 kStickSize{110.f, 110.f};
-constexpr glm::vec4 kBaseColor{1.f, 1.f, 1.f, 0.18f};
-constexpr glm::vec4 kStickColor{1.f, 1.f, 1.f, 0.5f};
+// The pictures are painted light: these say how strongly each shows over the view.
+constexpr glm::vec4 kBaseColor{1.f, 1.f, 1.f, 0.45f};
+constexpr glm::vec4 kStickColor{1.f, 1.f, 1.f, 0.75f};
 constexpr glm::vec4 kPadColor{1.f, 1.f, 1.f, 0.06f};
 constexpr glm::vec4 kUnseen{1.f, 1.f, 1.f, 0.f};
 
@@ -53,6 +54,7 @@ PositionJoystick& stick(World& world, SceneObject& zone, const std::string& name
                         const TouchControlsTuning& tuning) {
   // The thumb lets touches through to its zone, which hands them on.
   Image& thumb = centred(world, zone, name, anchor, position, kStickSize, kStickColor, false);
+  thumb.sprite = namedSprite("mando_palanca");
   auto& joystick = thumb.object().addComponent<PositionJoystick>();
   joystick.MovementRange = tuning.movementRange;
   joystick.validateMovementRange();
@@ -64,24 +66,28 @@ PositionJoystick& stick(World& world, SceneObject& zone, const std::string& name
 SceneObject& buildTouchControlsHud(World& world, TouchController* controller, const TouchControlsTuning& tuning) {
   World::BuildScope scope(world);
   SceneObject& canvas = makeCanvas(world, touch_names::kCanvas, kSortingOrder);
+  // Clear of a phone's notch: the sticks rest at the screen's left edge.
+  SceneObject& area = makeSafeArea(world, canvas);
 
   // Static joystick: a fixed ring; a finger anywhere on it pulls the stick from the ring's centre.
   Image& fixedZone =
-      centred(world, canvas, touch_names::kStaticJoystick, {0.f, 0.f}, kRestPoint, kStaticZoneSize, kBaseColor, true);
+      centred(world, area, touch_names::kStaticJoystick, {0.f, 0.f}, kRestPoint, kStaticZoneSize, kBaseColor, true);
+  fixedZone.sprite = namedSprite("mando_base");
   auto& fixedGrip = fixedZone.object().addComponent<JoystickTouchZone>();
   fixedGrip.joystick = &stick(world, fixedZone.object(), touch_names::kStaticStick, {0.5f, 0.5f}, {0.f, 0.f}, tuning);
 
   // Dynamic joystick: the whole left half listens, and the stick starts wherever the thumb lands.
-  Image& movingZone = leftHalf(world, canvas, touch_names::kDynamicJoystick, kUnseen, true);
+  Image& movingZone = leftHalf(world, area, touch_names::kDynamicJoystick, kUnseen, true);
   Image& base = centred(world, movingZone.object(), touch_names::kDynamicBase, {0.f, 0.f}, kRestPoint, kBaseSize,
                         kBaseColor, false);
+  base.sprite = namedSprite("mando_base");
   auto& movingGrip = movingZone.object().addComponent<JoystickTouchZone>();
   movingGrip.followFinger = true;
   movingGrip.base = base.getComponent<RectTransform>();
   movingGrip.joystick = &stick(world, movingZone.object(), touch_names::kDynamicStick, {0.f, 0.f}, kRestPoint, tuning);
 
   // Dual control: the kit controller reads the pad itself, so the picture must let touches through.
-  Image& pad = leftHalf(world, canvas, touch_names::kTouchPad, kPadColor, false);
+  Image& pad = leftHalf(world, area, touch_names::kTouchPad, kPadColor, false);
 
   // Nothing is shown until the switch has seen the layout the hub applies before the first tick.
   fixedZone.object().setActive(false);

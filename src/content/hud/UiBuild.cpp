@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/SafeArea.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 
@@ -20,6 +21,14 @@ SceneObject& makeCanvas(World& world, const std::string& name, int sortingOrder)
   auto& scaler = o.addComponent<CanvasScaler>();
   scaler.referenceResolution = {1280.f, 720.f};
   scaler.matchWidthOrHeight = 0.5f;
+  return o;
+}
+
+SceneObject& makeSafeArea(World& world, SceneObject& canvas) {
+  SceneObject& o = world.createObject(canvas.name + "Seguro", &canvas);
+  o.setLayer(5);
+  o.addComponent<RectTransform>().stretchToParent();
+  o.addComponent<SafeArea>();
   return o;
 }
 

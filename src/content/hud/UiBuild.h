@@ -42,6 +42,9 @@ Button& makeButton(World& world, SceneObject& parent, const std::string& name, c
                    int fontSize = 28);
 
 // A sprite showing the whole texture of that name (and named after it).
+// A panel over `canvas` less the screen's safe-area insets (a phone's notch): the HUD is laid out in
+// it, so what stands at an edge stays where a finger and an eye reach it.
+SceneObject& makeSafeArea(World& world, SceneObject& canvas);
 std::shared_ptr<const Sprite> namedSprite(const std::string& texture);
 
 // `op` called on `target` while it lives; a control pressed after the component is gone does nothing.

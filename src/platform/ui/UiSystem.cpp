@@ -71,6 +71,11 @@ void collectDrawn(const SceneObject& o, const UiFrame& parent, const UiFrame& ro
 UiSystem::UiSystem(World& world) : world_(world) {}
 UiSystem::~UiSystem() = default;
 
+void UiSystem::setSafeInsets(float left, float right, float bottom, float top) {
+  auto side = [](float v) { return std::isfinite(v) && v > 0.f ? v : 0.f; };
+  safeInsets_ = glm::vec4(side(left), side(right), side(bottom), side(top));
+}
+
 void UiSystem::setScreenSize(float width, float height) {
   if (!(width > 0.f && height > 0.f && std::isfinite(width) && std::isfinite(height))) {
     world_.log().error("UI screen size " + std::to_string(width) + "x" + std::to_string(height) +

@@ -56,6 +56,10 @@ class UiSystem : public WorldSystem {
   // [Limit: both > 0 and finite] Refused with an error line, keeping the old size, otherwise.
   void setScreenSize(float width, float height);
   glm::vec2 screenSize() const { return screenSize_; }
+  // Screen pixels along each edge that a notch or a rounded corner may hide (the page's
+  // safe-area insets; none on a desktop). Negative or non-finite sides count as none.
+  void setSafeInsets(float left, float right, float bottom, float top);
+  glm::vec4 safeInsets() const { return safeInsets_; }  // left, right, bottom, top
 
   // ---- canvases and drawing ----
   // Canvases call these from onEnable / onDisable.
@@ -106,6 +110,7 @@ class UiSystem : public WorldSystem {
 
   World& world_;
   glm::vec2 screenSize_{1280.f, 720.f};
+  glm::vec4 safeInsets_{0.f};
   std::vector<CanvasEntry> canvases_;
   std::uint64_t nextCanvasOrder_ = 0;
   // unique_ptr so a handler that injects another pointer cannot move a Pointer being delivered.

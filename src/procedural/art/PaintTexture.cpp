@@ -35,8 +35,9 @@ struct Registry {
   std::vector<std::thread> painters;
 
   Registry() {
-    for (auto list : {mapTexturePainters, zombieSheetPainters, weaponFramePainters, iconPainters, prizePainters,
-                      effectPainters, healthBarPainters, bloodEdgePainters, hitMarkPainters, zoneSignPainters}) {
+    for (auto list : {mapTexturePainters, zombieSheetPainters, weaponFramePainters, iconPainters, touchControlPainters,
+                      prizePainters, effectPainters, healthBarPainters, bloodEdgePainters, hitMarkPainters,
+                      zoneSignPainters}) {
       for (NamedPainter& p : list()) {
         assert(!byName.count(p.name) && "two painters claim the same texture name");
         auto entry = std::make_unique<Entry>();

@@ -22,6 +22,8 @@ std::vector<NamedPainter> zombieSheetPainters();
 std::vector<NamedPainter> weaponFramePainters();
 // HUD icons, shop pictures and overlays.
 std::vector<NamedPainter> iconPainters();
+// "mando_base", "mando_palanca", "boton_disparo": the touch stick's base and knob, the fire button.
+std::vector<NamedPainter> touchControlPainters();
 // The black market's raffle cards and prize pictures of its special weapons.
 std::vector<NamedPainter> prizePainters();
 // Coin, fireball, blood, burst, smoke, crosshair.
