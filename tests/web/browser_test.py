@@ -89,6 +89,138 @@ def load(page, url):
     return page.eval("asedioPage.firstFrameAt")
 
 
+# ---- Installed and offline: the manifest, the service worker, an update, what is served ----
+
+SITE_BUDGET = 2 * 1024 * 1024  # the page's first visit, gzip-compressed
+
+
+def served(url, name, etag=None):
+    """GET with gzip accepted: (status, headers, body size on the wire)."""
+    import urllib.error
+    import urllib.request
+    headers = {"Accept-Encoding": "gzip"}
+    if etag:
+        headers["If-None-Match"] = etag
+    try:
+        with urllib.request.urlopen(urllib.request.Request(url + name, headers=headers), timeout=STALL_SECONDS) as r:
+            return r.status, r.headers, len(r.read())
+    except urllib.error.HTTPError as e:
+        return e.code, e.headers, 0
+
+
+def check_serving(url, out, timings):
+    transfer = {}
+    for name, kind in (("index.html", "text/html"), ("asedio.js", "text/javascript"), ("asedio.wasm", "application/wasm"),
+                       ("asedio.data", "application/octet-stream"), ("manifest.webmanifest", "application/manifest+json"),
+                       ("sw.js", "text/javascript")):
+        status, headers, size = served(url, name)
+        check(status == 200 and headers.get("Content-Type", "").startswith(kind) and headers.get("Content-Encoding") == "gzip",
+              f"{name} is served as {kind}, gzip-compressed ({size} bytes)")
+        cache = headers.get("Cache-Control", "")
+        if name in ("index.html", "sw.js"):
+            check(cache == "no-cache", f"{name} is asked for at every visit ({cache})")
+        else:
+            check("must-revalidate" in cache and headers.get("ETag"), f"{name} is revalidated ({cache})")
+            again, _, _ = served(url, name, headers.get("ETag"))
+            check(again == 304, f"{name} unchanged is not sent again ({again})")
+        transfer[name] = size
+    timings["transfer_gzip_bytes"] = transfer
+    total = sum(transfer.values())
+    check(total < SITE_BUDGET, f"the first visit transfers {total / 1e6:.2f} MB gzip (under {SITE_BUDGET / 1e6:.1f} MB)")
+
+
+def settle(page, expression, timeout=STALL_SECONDS):
+    """Waits for `expression` across the page's own reloads (a script may find its document gone)."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        try:
+            if page.eval(expression):
+                return
+        except RuntimeError:
+            pass
+        page._read_events(0.2)
+    raise TimeoutError(f"timed out waiting for {expression}")
+
+
+def play_pueblo(page, game):
+    if game.locate("BotonAceptaPrivacidad"):
+        game.click("BotonAceptaPrivacidad")
+    game.wait_scene(1)
+    if game.locate("BotonJugar"):
+        game.click("BotonJugar")
+    game.click("BotonPueblo")
+    game.wait_scene(2)
+    game.wait_shown("TextMunicionArma")
+
+
+def installed_and_offline(site, out, timings):
+    import shutil
+    import tempfile
+    here = os.path.dirname(os.path.abspath(__file__))
+    stamp = os.path.join(here, "..", "..", "cmake", "web", "stamp_version.py")
+    template = os.path.join(here, "..", "..", "cmake", "web", "sw.js.in")
+    # A copy of the site, since this section puts a new version in its place while a page plays.
+    copy = tempfile.mkdtemp(prefix="asedio-site-")
+    shutil.copytree(site, copy, dirs_exist_ok=True)
+    server, url = serve(copy)
+    browser = Browser()
+    try:
+        check_serving(url, out, timings)
+        page = browser.open_page()
+        page.desktop(1280, 720)
+        game = Game(page)
+        load(page, url + "?fixed-step")
+        game.wait_scene(0)
+        settle(page, "navigator.serviceWorker.getRegistration().then(r => !!(r && r.active && r.active.state == 'activated'))")
+        check(True, "the service worker has cached this version")
+        check(any("asedio: persistent storage" in text for _, text in page.console),
+              "the page asks for persistent storage and logs the answer")
+        errors = page.send("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        check(errors == [], f"the page is installable ({errors})")
+        page.screenshot(os.path.join(out, "installable.png"))
+
+        # Offline: the page comes from the worker's cache and a match starts.
+        page.send("Network.enable")
+        page.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+        load(page, url + "?fixed-step")
+        check(page.eval("!!navigator.serviceWorker.controller"), "offline, the page is served by its service worker")
+        play_pueblo(page, game)
+        page.pump(1.0)
+        page.screenshot(os.path.join(out, "offline-match.png"))
+        check(game.scene() == 2, "with the network off the game starts a match")
+        page.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+
+        # A new version arrives while the match runs: fetched in the background, not taken.
+        old = page.eval("caches.keys()")
+        with open(os.path.join(copy, "index.html")) as f:
+            text = f.read()
+        with open(os.path.join(copy, "index.html"), "w") as f:
+            f.write(text.replace("</body>", "<!-- asedio: the next version -->\n</body>"))
+        subprocess.run([sys.executable, stamp, copy, template], check=True, stdout=subprocess.DEVNULL)
+        page.eval("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true, () => true)")
+        settle(page, "navigator.serviceWorker.getRegistration().then(r => !!(r.waiting))")
+        check(True, "the new version is fetched in the background and waits")
+        frames = page.frames_drawn()
+        page.pump(1.0)
+        fetched = page.eval("fetch('index.html').then(r => r.text()).then(t => t.includes('the next version'))")
+        kept = page.eval("caches.keys()")
+        check(game.scene() == 2 and page.frames_drawn() > frames, "the running match plays on")
+        check(not fetched and all(key in kept for key in old),
+              f"the running page keeps its own version's files ({old} kept in {kept})")
+
+        # The next start takes the new version and drops the old one.
+        page.send("Page.navigate", url=url + "?fixed-step")
+        settle(page, "window.asedioPage && asedioPage.firstFrameAt > 0 && document.body.innerHTML.includes('the next version')")
+        new = page.eval("caches.keys()")
+        check(len(new) == 1 and new != old, f"the next start plays the new version, its old cache removed ({old} -> {new})")
+        problems = [text for level, text in page.console if level == "error"] + page.exceptions
+        check(not problems, "no console error installed and offline" + ("" if not problems else f": {problems}"))
+    finally:
+        browser.close()
+        server.terminate()
+        shutil.rmtree(copy, ignore_errors=True)
+
+
 def main():
     site, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -284,6 +416,8 @@ def main():
 
         errors = [text for level, text in page.console if level == "error"] + page.exceptions
         check(not errors, "no console error" + ("" if not errors else f": {errors}"))
+
+        installed_and_offline(site, out, timings)
     finally:
         with open(os.path.join(out, "timings.json"), "w") as f:
             json.dump(timings, f, indent=1)
