@@ -5,6 +5,8 @@ then a reload, which skips the consent notice and keeps the setting; the browser
 choice to the start panel; then quitting from the menu.
 Last, the same page on a desktop browser: no touch controls, the full-screen button, pointer lock
 after a click, firing with the mouse, and the P key's screenshot offered as a download.
+Then, on a copy of the site in a fresh browser: what is served and how, installability, an offline
+start, an update while a match runs, and the player's data exported and imported (a damaged import refused).
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
@@ -208,17 +210,107 @@ def installed_and_offline(site, out, timings):
         check(not fetched and all(key in kept for key in old),
               f"the running page keeps its own version's files ({old} kept in {kept})")
 
-        # The next start takes the new version and drops the old one.
+        # The next start (the tab closed, the game opened again) takes the new version and drops the old one.
+        page.send("Page.navigate", url="about:blank")
+        page._read_events(1.0)
         page.send("Page.navigate", url=url + "?fixed-step")
-        settle(page, "window.asedioPage && asedioPage.firstFrameAt > 0 && document.body.innerHTML.includes('the next version')")
+        try:
+            settle(page, "window.asedioPage && asedioPage.firstFrameAt > 0 && document.body.innerHTML.includes('the next version')")
+        except TimeoutError:
+            state = page.eval("navigator.serviceWorker.getRegistration().then(r => [!!r.waiting, !!r.installing,"
+                              " !!navigator.serviceWorker.controller, r.waiting && r.waiting.state])")
+            logged = [text for _, text in page.console if text.startswith("asedio:")]
+            raise Failure(f"the next start did not take the new version ({state}; {logged[-4:]})")
         new = page.eval("caches.keys()")
         check(len(new) == 1 and new != old, f"the next start plays the new version, its old cache removed ({old} -> {new})")
+
+        player_data_round_trip(page, game, out)
         problems = [text for level, text in page.console if level == "error"] + page.exceptions
         check(not problems, "no console error installed and offline" + ("" if not problems else f": {problems}"))
     finally:
         browser.close()
         server.terminate()
         shutil.rmtree(copy, ignore_errors=True)
+
+
+# ---- The player's data out and back in: export, import, a damaged import refused ----
+
+def offered_download(page, game, button):
+    """Presses `button` and returns (name, bytes) of the one download the page offers."""
+    import base64
+    page.eval("window.offeredFiles = []; HTMLAnchorElement.prototype.click = (function (click) {"
+              " return function () { offeredFiles.push([this.download, this.href]); }; })"
+              "(HTMLAnchorElement.prototype.click); true")
+    game.click(button)
+    settle(page, "offeredFiles.length > 0")
+    name, href = page.eval("offeredFiles[0]")
+    data = page.eval(f"fetch('{href}').then(r => r.arrayBuffer()).then(b => {{ var a = new Uint8Array(b), s = '';"
+                     " for (var i = 0; i < a.length; i++) s += String.fromCharCode(a[i]); return btoa(s); })")
+    return name, base64.b64decode(data)
+
+
+def import_file(page, game, path):
+    """Presses IMPORTAR DATOS and answers the file picker with `path`."""
+    page.send("Page.setInterceptFileChooserDialog", enabled=True)
+    game.click("BotonImportarDatos")
+    node = page.send("Runtime.evaluate", expression="document.getElementById('asedio-import')")["result"]
+    page.send("DOM.setFileInputFiles", files=[os.path.abspath(path)], objectId=node["objectId"])
+    page.send("Page.setInterceptFileChooserDialog", enabled=False)
+
+
+def open_settings(game):
+    if game.locate("BotonAjustes"):
+        game.click("BotonAjustes")
+    else:
+        game.click("BotonAjustesEscenas")
+
+
+def player_data_round_trip(page, game, out):
+    game.wait_scene(1)
+    page.pump(0.5)
+    open_settings(game)
+    game.click("ButtonControlMen")
+    exported_layout = game.shown_layout()
+    page.screenshot(os.path.join(out, "settings-data.png"))
+    check(game.locate("BotonExportarDatos") and game.locate("BotonImportarDatos"),
+          "the settings panel offers EXPORTAR DATOS and IMPORTAR DATOS")
+    name, archive = offered_download(page, game, "BotonExportarDatos")
+    check(name.endswith(".asedio") and archive.startswith(b"asedio-datos 1\n") and b"prefs.db" in archive,
+          f"EXPORTAR DATOS offers the player's data as one file ({name}, {len(archive)} bytes)")
+    game.click("ButtonControlMen")
+    changed = game.shown_layout()
+    check(changed != exported_layout, f"the layout changed after the export ({exported_layout} -> {changed})")
+    game.click("BotonCerrarSettings")
+    page.pump(0.5)
+
+    saved = os.path.join(out, name)
+    with open(saved, "wb") as f:
+        f.write(archive)
+    open_settings(game)
+    import_file(page, game, saved)
+    settle(page, "document.querySelector('#notice span').textContent.includes('Datos importados')")
+    game.wait_scene(1)
+    page.pump(0.5)
+    open_settings(game)
+    check(game.shown_layout() == exported_layout, f"after the import the settings are the exported ones ({exported_layout})")
+
+    # Refused files: what was wrong is named, and the settings stay.
+    at = archive.index(b"SQLite format 3") + 300
+    damaged = archive[:at] + bytes([archive[at] ^ 0x5A]) + archive[at + 1:]
+    for what, data, named in (("a changed byte", damaged, "suma de control"),
+                              ("a foreign file", b"\x89PNG\r\n\x1a\n not a copy", "no es una copia de datos")):
+        path = os.path.join(out, "refused.asedio")
+        with open(path, "wb") as f:
+            f.write(data)
+        page.eval("document.querySelector('#notice span').textContent = ''; true")
+        import_file(page, game, path)
+        settle(page, f"document.querySelector('#notice span').textContent.includes('{named}')")
+        message = page.eval("document.querySelector('#notice span').textContent")
+        page.pump(0.5)
+        check(game.scene() == 1 and game.shown_layout() == exported_layout,
+              f"an import of {what} is refused ({message}) and the settings are kept")
+    page.screenshot(os.path.join(out, "import-refused.png"))
+    game.click("BotonCerrarSettings")
 
 
 def main():

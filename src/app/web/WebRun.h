@@ -8,8 +8,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/PlayerDataFile.h"
 #include "app/SdlAudio.h"
 #include "app/Window.h"
 #include "app/web/WebBench.h"
@@ -38,11 +40,18 @@ class WebRun {
   void frame();
   // The world of the page's run, for the page's own questions (WebProbe); null between runs.
   static World* currentWorld();
+  // The page's run, for the file picker's answer; null before the first.
+  static WebRun* running();
+  // The player chose a copy of their data to import (written to the page's file system): checked
+  // now, and when sound taken at the end of this frame, the run starting anew on it.
+  void importChosen();
 
  private:
   // A fresh world (and the renderer, input and sound that belong to it) at `scene`.
   void begin(int scene);
   void end();
+  // The data folder as one file, offered as a download.
+  void exportData();
 
   const GameMaps& maps_;
   WebStorage& storage_;
@@ -58,6 +67,7 @@ class WebRun {
   bool firstFrame_ = true;
   bool fixedStep_ = false;
   std::unique_ptr<WebBench> bench_;
+  std::optional<StagedImport> import_;
   // F3's frame-time readout, as in the window build.
   bool showReadout_ = false;
   double readoutClock_ = 0.0;
