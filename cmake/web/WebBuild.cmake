@@ -111,3 +111,27 @@ foreach(page ${web_pages})
   get_filename_component(page_name ${page} NAME)
   configure_file(${page} ${site}/${page_name} COPYONLY)
 endforeach()
+
+# The installed page's icons, painted by the game's own zombie painter in a small program run by node.
+add_executable(asedio_app_icons ${src}/app/web/icons/AppIcons.cpp)
+target_compile_options(asedio_app_icons PRIVATE ${ASEDIO_WARNINGS})
+target_include_directories(asedio_app_icons PRIVATE ${src})
+target_link_libraries(asedio_app_icons PRIVATE asedio_procedural)
+set_target_properties(asedio_app_icons PROPERTIES SUFFIX ".js")
+target_link_options(asedio_app_icons PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+                    # node 20 has a fetch of its own, which the loader would try on a file path.
+                    -sWASM_ASYNC_COMPILATION=0)
+find_program(ASEDIO_NODE node REQUIRED)
+set(app_icons ${site}/icon-192.png ${site}/icon-512.png)
+add_custom_command(OUTPUT ${app_icons}
+                   COMMAND ${ASEDIO_NODE} $<TARGET_FILE:asedio_app_icons> ${site} 192 512
+                   DEPENDS asedio_app_icons COMMENT "Painting the page's icons" VERBATIM)
+
+# The service worker names the build's version (a hash of its files), so it is written after all of
+# them; a target without outputs runs at every build and rewrites the worker only when it changed.
+find_program(ASEDIO_PYTHON NAMES python3 REQUIRED)
+add_custom_target(asedio_offline ALL
+                  COMMAND ${ASEDIO_PYTHON} ${PROJECT_SOURCE_DIR}/cmake/web/stamp_version.py ${site}
+                          ${PROJECT_SOURCE_DIR}/cmake/web/sw.js.in
+                  DEPENDS asedio ${app_icons} ${PROJECT_SOURCE_DIR}/cmake/web/sw.js.in
+                  COMMENT "Stamping the service worker with the build's version" VERBATIM)

@@ -23,7 +23,7 @@ apt_get_waiting() {
       printf '%s\n' "$out" >&2
       return "$status"
     fi
-    [ "$waited" -eq 0 ] && echo "$caller: another package manager is running; waiting for it to finish" >&2
+    [ "$waited" -eq 0 ] && echo "$caller: another package manager is running; waiting up to ${apt_lock_wait_seconds} s for it to finish" >&2
     sleep 5
     waited=$((waited + 5))
   done

@@ -12,6 +12,7 @@
 #include "frontend/ControlMasterMixer.h"
 #include "frontend/ControlMenusInicio.h"
 #include "frontend/SalirAplicacionInicio.h"
+#include "platform/core/PlayerDataTransfer.h"
 #include "platform/core/World.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
@@ -118,6 +119,15 @@ void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& me
   // Back closes the panel as ACEPTAR does: the settings are saved and the map choice follows.
   backPresses(panel, menuButton(world, panel, menu_names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight},
                                 {360.f, 56.f}, bind(menu, &ControlMenusInicio::desactivaSettings)));
+
+  // Beside ACEPTAR, in the bottom corners no settings row reaches; only where the platform can carry a file.
+  PlayerDataTransfer& transfer = world.system<PlayerDataTransfer>();
+  if (transfer.offered()) {
+    menuButton(world, panel, menu_names::kBotonExportarDatos, "EXPORTAR DATOS", {170.f / 1280.f, kAceptarHeight}, kSmall,
+               [&transfer] { transfer.exportData(); }, 24);
+    menuButton(world, panel, menu_names::kBotonImportarDatos, "IMPORTAR DATOS", {1110.f / 1280.f, kAceptarHeight}, kSmall,
+               [&transfer] { transfer.importData(); }, 24);
+  }
 }
 
 void buildLoadingPanel(World& world, SceneObject& panel, ControlMenusInicio& menu) {

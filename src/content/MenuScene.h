@@ -43,6 +43,9 @@ inline constexpr const char* kTextDual = "TextDual";
 inline constexpr const char* kTextStaticJoystick = "TextStaticJoystick";
 inline constexpr const char* kTextDynamicJoystick = "TextDynamicJoystick";
 inline constexpr const char* kBotonCerrarSettings = "BotonCerrarSettings";
+// Where the platform offers them (PlayerDataTransfer): the player's data as one file, out and back in.
+inline constexpr const char* kBotonExportarDatos = "BotonExportarDatos";
+inline constexpr const char* kBotonImportarDatos = "BotonImportarDatos";
 // Loading panel captions: word1 Cuartel, word2 Cloacas, word3 Pueblo.
 inline constexpr const char* kWord1 = "word1";
 inline constexpr const char* kWord2 = "word2";

@@ -7,6 +7,8 @@ Last, the same page on a desktop browser: no touch controls, the full-screen but
 after a click, firing with the mouse, and the P key's screenshot offered as a download.
 On both, the match pauses whenever the player cannot be playing (the page hidden, the phone upright,
 the focus or the pointer lock lost, the WebGL context lost) and draws again once the context is back.
+Then, on a copy of the site in a fresh browser: what is served and how, installability, an offline
+start, an update while a match runs, and the player's data exported and imported (a damaged import refused).
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
@@ -274,6 +276,228 @@ def load(page, url):
     return page.eval("asedioPage.firstFrameAt")
 
 
+# ---- Installed and offline: the manifest, the service worker, an update, what is served ----
+
+SITE_BUDGET = 2 * 1024 * 1024  # the page's first visit, gzip-compressed
+
+
+def served(url, name, etag=None):
+    """GET with gzip accepted: (status, headers, body size on the wire)."""
+    import urllib.error
+    import urllib.request
+    headers = {"Accept-Encoding": "gzip"}
+    if etag:
+        headers["If-None-Match"] = etag
+    try:
+        with urllib.request.urlopen(urllib.request.Request(url + name, headers=headers), timeout=STALL_SECONDS) as r:
+            return r.status, r.headers, len(r.read())
+    except urllib.error.HTTPError as e:
+        return e.code, e.headers, 0
+
+
+def check_serving(url, out, timings):
+    transfer = {}
+    for name, kind in (("index.html", "text/html"), ("asedio.js", "text/javascript"), ("asedio.wasm", "application/wasm"),
+                       ("asedio.data", "application/octet-stream"), ("manifest.webmanifest", "application/manifest+json"),
+                       ("sw.js", "text/javascript")):
+        status, headers, size = served(url, name)
+        check(status == 200 and headers.get("Content-Type", "").startswith(kind) and headers.get("Content-Encoding") == "gzip",
+              f"{name} is served as {kind}, gzip-compressed ({size} bytes)")
+        cache = headers.get("Cache-Control", "")
+        if name in ("index.html", "sw.js"):
+            check(cache == "no-cache", f"{name} is asked for at every visit ({cache})")
+        else:
+            check("must-revalidate" in cache and headers.get("ETag"), f"{name} is revalidated ({cache})")
+            again, _, _ = served(url, name, headers.get("ETag"))
+            check(again == 304, f"{name} unchanged is not sent again ({again})")
+        transfer[name] = size
+    timings["transfer_gzip_bytes"] = transfer
+    total = sum(transfer.values())
+    check(total < SITE_BUDGET, f"the first visit transfers {total / 1e6:.2f} MB gzip (under {SITE_BUDGET / 1e6:.1f} MB)")
+
+
+def settle(page, expression, timeout=STALL_SECONDS):
+    """Waits for `expression` across the page's own reloads (a script may find its document gone)."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        try:
+            if page.eval(expression):
+                return
+        except RuntimeError:
+            pass
+        page._read_events(0.2)
+    raise TimeoutError(f"timed out waiting for {expression}")
+
+
+def play_pueblo(page, game):
+    if game.locate("BotonAceptaPrivacidad"):
+        game.click("BotonAceptaPrivacidad")
+    game.wait_scene(1)
+    if game.locate("BotonJugar"):
+        game.click("BotonJugar")
+    game.click("BotonPueblo")
+    game.wait_scene(2)
+    game.wait_shown("TextMunicionArma")
+
+
+def installed_and_offline(site, out, timings):
+    import shutil
+    import tempfile
+    here = os.path.dirname(os.path.abspath(__file__))
+    stamp = os.path.join(here, "..", "..", "cmake", "web", "stamp_version.py")
+    template = os.path.join(here, "..", "..", "cmake", "web", "sw.js.in")
+    # A copy of the site, since this section puts a new version in its place while a page plays.
+    copy = tempfile.mkdtemp(prefix="asedio-site-")
+    shutil.copytree(site, copy, dirs_exist_ok=True)
+    server, url = serve(copy)
+    browser = Browser()
+    try:
+        check_serving(url, out, timings)
+        page = browser.open_page()
+        page.desktop(1280, 720)
+        game = Game(page)
+        load(page, url + "?fixed-step")
+        game.wait_scene(0)
+        settle(page, "navigator.serviceWorker.getRegistration().then(r => !!(r && r.active && r.active.state == 'activated'))")
+        check(True, "the service worker has cached this version")
+        check(any("asedio: persistent storage" in text for _, text in page.console),
+              "the page asks for persistent storage and logs the answer")
+        errors = page.send("Page.getInstallabilityErrors").get("installabilityErrors", [])
+        check(errors == [], f"the page is installable ({errors})")
+        page.screenshot(os.path.join(out, "installable.png"))
+
+        # Offline: the page comes from the worker's cache and a match starts.
+        page.send("Network.enable")
+        page.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+        load(page, url + "?fixed-step")
+        check(page.eval("!!navigator.serviceWorker.controller"), "offline, the page is served by its service worker")
+        play_pueblo(page, game)
+        page.pump(1.0)
+        page.screenshot(os.path.join(out, "offline-match.png"))
+        check(game.scene() == 2, "with the network off the game starts a match")
+        page.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+
+        # A new version arrives while the match runs: fetched in the background, not taken.
+        old = page.eval("caches.keys()")
+        with open(os.path.join(copy, "index.html")) as f:
+            text = f.read()
+        with open(os.path.join(copy, "index.html"), "w") as f:
+            f.write(text.replace("</body>", "<!-- asedio: the next version -->\n</body>"))
+        subprocess.run([sys.executable, stamp, copy, template], check=True, stdout=subprocess.DEVNULL)
+        page.eval("navigator.serviceWorker.getRegistration().then(r => r.update()).then(() => true, () => true)")
+        settle(page, "navigator.serviceWorker.getRegistration().then(r => !!(r.waiting))")
+        check(True, "the new version is fetched in the background and waits")
+        frames = page.frames_drawn()
+        page.pump(1.0)
+        fetched = page.eval("fetch('index.html').then(r => r.text()).then(t => t.includes('the next version'))")
+        kept = page.eval("caches.keys()")
+        check(game.scene() == 2 and page.frames_drawn() > frames, "the running match plays on")
+        check(not fetched and all(key in kept for key in old),
+              f"the running page keeps its own version's files ({old} kept in {kept})")
+
+        # The next start (the tab closed, the game opened again) takes the new version and drops the old one.
+        page.send("Page.navigate", url="about:blank")
+        page._read_events(1.0)
+        page.send("Page.navigate", url=url + "?fixed-step")
+        try:
+            settle(page, "window.asedioPage && asedioPage.firstFrameAt > 0 && document.body.innerHTML.includes('the next version')")
+        except TimeoutError:
+            state = page.eval("navigator.serviceWorker.getRegistration().then(r => [!!r.waiting, !!r.installing,"
+                              " !!navigator.serviceWorker.controller, r.waiting && r.waiting.state])")
+            logged = [text for _, text in page.console if text.startswith("asedio:")]
+            raise Failure(f"the next start did not take the new version ({state}; {logged[-4:]})")
+        new = page.eval("caches.keys()")
+        check(len(new) == 1 and new != old, f"the next start plays the new version, its old cache removed ({old} -> {new})")
+
+        player_data_round_trip(page, game, out)
+        problems = [text for level, text in page.console if level == "error"] + page.exceptions
+        check(not problems, "no console error installed and offline" + ("" if not problems else f": {problems}"))
+    finally:
+        browser.close()
+        server.terminate()
+        shutil.rmtree(copy, ignore_errors=True)
+
+
+# ---- The player's data out and back in: export, import, a damaged import refused ----
+
+def offered_download(page, game, button):
+    """Presses `button` and returns (name, bytes) of the one download the page offers."""
+    import base64
+    page.eval("window.offeredFiles = []; HTMLAnchorElement.prototype.click = (function (click) {"
+              " return function () { offeredFiles.push([this.download, this.href]); }; })"
+              "(HTMLAnchorElement.prototype.click); true")
+    game.click(button)
+    settle(page, "offeredFiles.length > 0")
+    name, href = page.eval("offeredFiles[0]")
+    data = page.eval(f"fetch('{href}').then(r => r.arrayBuffer()).then(b => {{ var a = new Uint8Array(b), s = '';"
+                     " for (var i = 0; i < a.length; i++) s += String.fromCharCode(a[i]); return btoa(s); })")
+    return name, base64.b64decode(data)
+
+
+def import_file(page, game, path):
+    """Presses IMPORTAR DATOS and answers the file picker with `path`."""
+    page.send("Page.setInterceptFileChooserDialog", enabled=True)
+    game.click("BotonImportarDatos")
+    node = page.send("Runtime.evaluate", expression="document.getElementById('asedio-import')")["result"]
+    page.send("DOM.setFileInputFiles", files=[os.path.abspath(path)], objectId=node["objectId"])
+    page.send("Page.setInterceptFileChooserDialog", enabled=False)
+
+
+def open_settings(game):
+    if game.locate("BotonAjustes"):
+        game.click("BotonAjustes")
+    else:
+        game.click("BotonAjustesEscenas")
+
+
+def player_data_round_trip(page, game, out):
+    game.wait_scene(1)
+    page.pump(0.5)
+    open_settings(game)
+    game.click("ButtonControlMen")
+    exported_layout = game.shown_layout()
+    page.screenshot(os.path.join(out, "settings-data.png"))
+    check(game.locate("BotonExportarDatos") and game.locate("BotonImportarDatos"),
+          "the settings panel offers EXPORTAR DATOS and IMPORTAR DATOS")
+    name, archive = offered_download(page, game, "BotonExportarDatos")
+    check(name.endswith(".asedio") and archive.startswith(b"asedio-datos 1\n") and b"prefs.db" in archive,
+          f"EXPORTAR DATOS offers the player's data as one file ({name}, {len(archive)} bytes)")
+    game.click("ButtonControlMen")
+    changed = game.shown_layout()
+    check(changed != exported_layout, f"the layout changed after the export ({exported_layout} -> {changed})")
+    game.click("BotonCerrarSettings")
+    page.pump(0.5)
+
+    saved = os.path.join(out, name)
+    with open(saved, "wb") as f:
+        f.write(archive)
+    open_settings(game)
+    import_file(page, game, saved)
+    settle(page, "document.querySelector('#notice span').textContent.includes('Datos importados')")
+    game.wait_scene(1)
+    page.pump(0.5)
+    open_settings(game)
+    check(game.shown_layout() == exported_layout, f"after the import the settings are the exported ones ({exported_layout})")
+
+    # Refused files: what was wrong is named, and the settings stay.
+    at = archive.index(b"SQLite format 3") + 300
+    damaged = archive[:at] + bytes([archive[at] ^ 0x5A]) + archive[at + 1:]
+    for what, data, named in (("a changed byte", damaged, "suma de control"),
+                              ("a foreign file", b"\x89PNG\r\n\x1a\n not a copy", "no es una copia de datos")):
+        path = os.path.join(out, "refused.asedio")
+        with open(path, "wb") as f:
+            f.write(data)
+        page.eval("document.querySelector('#notice span').textContent = ''; true")
+        import_file(page, game, path)
+        settle(page, f"document.querySelector('#notice span').textContent.includes('{named}')")
+        message = page.eval("document.querySelector('#notice span').textContent")
+        page.pump(0.5)
+        check(game.scene() == 1 and game.shown_layout() == exported_layout,
+              f"an import of {what} is refused ({message}) and the settings are kept")
+    page.screenshot(os.path.join(out, "import-refused.png"))
+    game.click("BotonCerrarSettings")
+
+
 def main():
     site, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -479,6 +703,8 @@ def main():
 
         errors = [text for level, text in page.console if level == "error"] + page.exceptions
         check(not errors, "no console error" + ("" if not errors else f": {errors}"))
+
+        installed_and_offline(site, out, timings)
     finally:
         with open(os.path.join(out, "timings.json"), "w") as f:
             json.dump(timings, f, indent=1)

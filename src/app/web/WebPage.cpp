@@ -36,13 +36,47 @@ void pageOfferDownload(const std::filesystem::path& file) {
     var path = UTF8ToString($0);
     var bytes = FS.readFile(path);
     var link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([bytes], {type: 'image/png'}));
+    var type = path.endsWith('.png') ? 'image/png' : 'application/octet-stream';
+    link.href = URL.createObjectURL(new Blob([bytes], {type: type}));
     link.download = path.substring(path.lastIndexOf('/') + 1);
     document.body.appendChild(link);
     link.click();
     link.remove();
     setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
   }, file.c_str());
+}
+
+void pageChooseImportFile(const std::filesystem::path& into) {
+  EM_ASM({
+    var into = UTF8ToString($0);
+    var input = document.getElementById('asedio-import');
+    if (!input) {
+      input = document.createElement('input');
+      input.type = 'file';
+      input.id = 'asedio-import';
+      input.accept = '.asedio,application/octet-stream';
+      input.style.display = 'none';
+      document.body.appendChild(input);
+      input.addEventListener('change', function() {
+        var file = input.files && input.files[0];
+        input.value = "";
+        if (!file) return;
+        // Far beyond any real copy: a file this large is not one, and reading it could exhaust a phone.
+        if (file.size > 256 * 1024 * 1024) {
+          if (window.asedioPage) window.asedioPage.notice('No se importaron los datos: el archivo es demasiado grande.');
+          return;
+        }
+        file.arrayBuffer().then(function(buffer) {
+          FS.writeFile(input.dataset.into, new Uint8Array(buffer));
+          Module._asedio_import_chosen();
+        }, function(err) {
+          if (window.asedioPage) window.asedioPage.notice('No se pudo leer el archivo elegido: ' + err);
+        });
+      });
+    }
+    input.dataset.into = into;
+    input.click();
+  }, into.c_str());
 }
 
 void pageToggleFullscreen() {

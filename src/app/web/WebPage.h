@@ -18,8 +18,11 @@ void pageFitCanvas(SDL_Window* window);
 bool pageHasTouch();
 // Opens `url` in a new tab, away from the game's page.
 bool pageOpenTab(const std::string& url);
-// Offers the file (a PNG in the page's file system) as a download under its own name.
+// Offers the file (in the page's file system) as a download under its own name.
 void pageOfferDownload(const std::filesystem::path& file);
+// Opens the browser's file picker for a copy of the player's data; the chosen file is written to
+// `into` and asedio_import_chosen() called (a file too large is refused with a notice).
+void pageChooseImportFile(const std::filesystem::path& into);
 void pageToggleFullscreen();
 // A message over the game for a few seconds.
 void pageNotice(const std::string& text);

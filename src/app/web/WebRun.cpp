@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "content/hud/ControlScheme.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/core/PlayerDataTransfer.h"
 #include "platform/core/ScreenCapture.h"
 #include "platform/core/UrlOpener.h"
 #include "platform/core/World.h"
@@ -42,10 +45,17 @@ constexpr double kLongestFrame = 0.25;
 constexpr double kShortestFrame = 1e-4;
 
 World* current = nullptr;
+WebRun* currentRun = nullptr;
+
+// Where the export is written before it is offered, and where the picker puts the file to import:
+// outside the data folder, so neither goes to the browser's storage.
+constexpr const char* kExportFile = "/tmp/asedio-datos.asedio";
+constexpr const char* kImportFile = "/tmp/asedio-importar.asedio";
 
 }  // namespace
 
 World* WebRun::currentWorld() { return current; }
+WebRun* WebRun::running() { return currentRun; }
 
 void WebRun::pauseWhileAway() {
   // Only a match has something to lose; a menu simply waits.
@@ -65,9 +75,14 @@ void WebRun::contextRestored() {
   if (renderer_) renderer_->rebuildGpuState();
 }
 
-WebRun::WebRun(const GameMaps& maps, WebStorage& storage) : maps_(maps), storage_(storage) {}
+extern "C" EMSCRIPTEN_KEEPALIVE void asedio_import_chosen() {
+  if (WebRun* run = WebRun::running()) run->importChosen();
+}
+
+WebRun::WebRun(const GameMaps& maps, WebStorage& storage) : maps_(maps), storage_(storage) { currentRun = this; }
 
 WebRun::~WebRun() {
+  if (currentRun == this) currentRun = nullptr;
   end();
   sound_.close();
 }
@@ -115,6 +130,7 @@ void WebRun::begin(int scene) {
     // The opener has checked the address (http or https only); the last argument is the address.
     return !argv.empty() && pageOpenTab(argv.back());
   });
+  world.system<PlayerDataTransfer>().setHandlers([this] { exportData(); }, [] { pageChooseImportFile(kImportFile); });
   ScreenCapture& capture = world.system<ScreenCapture>();
   capture.setWriter(reportingCaptureOutcome(world, [this](const std::filesystem::path& file) {
     if (!writeFramebufferPng(file, width_, height_)) return false;
@@ -141,6 +157,37 @@ void WebRun::end() {
   world_.reset();
   renderer_.reset();
   storage_.sync();
+}
+
+void WebRun::exportData() {
+  // What the settings panel holds and the preferences kept in memory go into the copy too.
+  world_->saveBeforeLeaving();
+  std::ofstream out(kExportFile, std::ios::binary | std::ios::trunc);
+  const std::string archive = exportPlayerData(storage_.folder());
+  out.write(archive.data(), static_cast<std::streamsize>(archive.size()));
+  out.close();
+  if (!out) {
+    pageNotice("No se pudieron exportar los datos.");
+    return;
+  }
+  pageOfferDownload(kExportFile);
+}
+
+void WebRun::importChosen() {
+  std::string archive;
+  {
+    std::ifstream in(kImportFile, std::ios::binary);
+    archive.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  std::filesystem::remove(kImportFile);
+  if (import_) discardImport(*import_);
+  std::string problem;
+  import_ = stageImport(storage_.folder(), archive, problem);
+  if (!import_) {
+    // The data folder is as it was: nothing of the refused file was kept.
+    if (world_) world_->log().warning("import refused: " + problem);
+    pageNotice("No se importaron los datos. " + problem);
+  }
 }
 
 void WebRun::frame() {
@@ -189,6 +236,20 @@ void WebRun::frame() {
   if (firstFrame_) {
     firstFrame_ = false;
     pageFirstFrame();
+  }
+
+  if (import_) {
+    // The run ends as on leaving (its exit save goes to the old files), the checked files take their
+    // place, and a new run reads them: the settings come back as imported.
+    StagedImport staged = std::move(*import_);
+    import_.reset();
+    end();
+    std::string problem;
+    const bool applied = applyImport(staged, problem);
+    begin(kSceneMenu);
+    storage_.sync();
+    pageNotice(applied ? "Datos importados." : "No se importaron los datos. " + problem);
+    return;
   }
 
   if (world.quitRequested()) {

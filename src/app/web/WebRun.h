@@ -8,8 +8,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "app/PlayerDataFile.h"
 #include "app/SdlAudio.h"
 #include "app/Window.h"
 #include "app/web/WebBench.h"
@@ -39,6 +41,11 @@ class WebRun {
   void frame();
   // The world of the page's run, for the page's own questions (WebProbe); null between runs.
   static World* currentWorld();
+  // The page's run, for the file picker's answer; null before the first.
+  static WebRun* running();
+  // The player chose a copy of their data to import (written to the page's file system): checked
+  // now, and when sound taken at the end of this frame, the run starting anew on it.
+  void importChosen();
 
   // The player cannot be playing (page hidden, phone upright, focus or pointer lock gone): a running
   // match pauses with its pause menu up, and stays so until the player goes on.
@@ -54,6 +61,8 @@ class WebRun {
   void end();
   // The frame's drawing, its screenshots and the readout (skipped while the context is lost).
   void draw(float dt, double period, double workStart);
+  // The data folder as one file, offered as a download.
+  void exportData();
 
   const GameMaps& maps_;
   WebStorage& storage_;
@@ -70,6 +79,7 @@ class WebRun {
   bool fixedStep_ = false;
   bool contextLost_ = false;
   std::unique_ptr<WebBench> bench_;
+  std::optional<StagedImport> import_;
   // F3's frame-time readout, as in the window build.
   bool showReadout_ = false;
   double readoutClock_ = 0.0;

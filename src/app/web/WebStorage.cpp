@@ -43,6 +43,12 @@ void WebStorage::load(std::function<void(bool ok)> ready) {
     var dir = UTF8ToString($0);
     try { FS.mkdir(dir); } catch (e) {}
     FS.mount(IDBFS, {}, dir);
+    // Without this a browser short of space may clear the settings and records with the site's cache.
+    if (navigator.storage && navigator.storage.persist) {
+      navigator.storage.persist().then(function(granted) {
+        console.log('asedio: persistent storage ' + (granted ? 'granted' : 'not granted (the browser may clear it when short of space)'));
+      }, function(err) { console.log('asedio: persistent storage not asked: ' + err); });
+    }
     FS.syncfs(true, function(err) {
       if (err) console.warn('asedio: the stored data folder could not be read: ' + err);
       Module._asedio_storage_loaded(err ? 0 : 1);

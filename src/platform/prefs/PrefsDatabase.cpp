@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <system_error>
 
 namespace asedio {
 
@@ -197,6 +198,13 @@ std::string writePrefsDatabase(sqlite3* db, const PrefsValues& values, const Pre
   }
   if (sqliteRun(db, "COMMIT") != SQLITE_OK) return fail("cannot commit");
   return {};
+}
+
+std::string checkPrefsFile(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (std::filesystem::file_size(file, ec) == 0 || ec) return "it is empty or missing";
+  SqliteOpened opened = openSqliteFile(file, kPrefsSchema);
+  return opened.outcome == SqliteOpenOutcome::Loaded ? std::string() : opened.problem;
 }
 
 }  // namespace asedio

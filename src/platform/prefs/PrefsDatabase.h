@@ -56,4 +56,8 @@ PrefsLoad loadPrefsDatabase(const std::filesystem::path& file);
 std::string writePrefsDatabase(sqlite3* db, const PrefsValues& values, const PrefsKeys& changed,
                                const std::vector<PrefsRefusedRow>& refused);
 
+// Empty when `file` is a prefs.db this game can load as a whole; otherwise what is wrong with it. For
+// a file from outside (an imported copy): an empty file is refused, not made into a fresh database.
+std::string checkPrefsFile(const std::filesystem::path& file);
+
 }  // namespace asedio

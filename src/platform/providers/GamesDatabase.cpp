@@ -188,4 +188,11 @@ std::vector<std::string> GamesDatabase::leaderboardsWithScores() const {
   return out;
 }
 
+std::string checkGamesFile(const fs::path& file) {
+  std::error_code ec;
+  if (fs::file_size(file, ec) == 0 || ec) return "it is empty or missing";
+  SqliteOpened opened = openSqliteFile(file, kGamesSchema);
+  return opened.outcome == SqliteOpenOutcome::Loaded ? std::string() : opened.problem;
+}
+
 }  // namespace asedio

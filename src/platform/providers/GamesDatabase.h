@@ -88,4 +88,8 @@ class GamesDatabase {
   bool writeFailing_ = false;
 };
 
+// Empty when `file` is a games.db this game can open; otherwise what is wrong with it. For a file from
+// outside (an imported copy): an empty file is refused, not made into a fresh database.
+std::string checkGamesFile(const std::filesystem::path& file);
+
 }  // namespace asedio
