@@ -161,6 +161,10 @@ class GameManager : public Component {
   void pausaPartida();
   // Restores the saved scale when one was saved above 0, and clears the pause mark.
   void reanudaPartida();
+  // The pause menu over the match, paused unless an open shop already holds the pause.
+  void abrePausaSobrePartida();
+  // A shop is open, and so holds the match's pause until it closes.
+  bool tiendaAbierta() const;
 
   // Each frame the hub watches the Back key.
   void onFrame() override;

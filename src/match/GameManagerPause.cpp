@@ -47,8 +47,14 @@ void GameManager::vigilaTeclaAtras() {
     world().system<Providers>().analytics().levelComplete(nombreMapa, _wavesPlayer);
     scoreGame->FinalizaMuestraScore();
   }
+  abrePausaSobrePartida();
+}
+
+bool GameManager::tiendaAbierta() const { return shown(HudTienda) || shown(HudTiendaEspecial); }
+
+void GameManager::abrePausaSobrePartida() {
   // An open shop already paused the match and resumes it when it closes.
-  if (!shown(HudTienda) && !shown(HudTiendaEspecial)) pausaPartida();
+  if (!tiendaAbierta()) pausaPartida();
   show(hudPaused, true);
 }
 
@@ -57,8 +63,7 @@ void GameManager::PauseGame() { pausaPartida(); }
 void GameManager::pauseWhileAway() {
   // Unlike Back, never the results' skip: that would submit the score for a player who looked away.
   if (shown(hudPaused) || (scoreGame && scoreGame->GetActive())) return;
-  if (!shown(HudTienda) && !shown(HudTiendaEspecial)) pausaPartida();
-  show(hudPaused, true);
+  abrePausaSobrePartida();
 }
 
 void GameManager::ExitPauseMenu() {
@@ -74,7 +79,7 @@ void GameManager::ExitPauseMenu() {
     // Always, so the layout chosen in the cycle (which marks nothing) reaches the store.
     setting->salvaDatos();
   }
-  if (!shown(HudTienda) && !shown(HudTiendaEspecial)) reanudaPartida();
+  if (!tiendaAbierta()) reanudaPartida();
 }
 
 // ---- settings ----
