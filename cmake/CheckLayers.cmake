@@ -1,7 +1,7 @@
 # Fails the build when a source file includes what its layer may not see:
-#   platform < {game folders, procedural} < maps < content < bot < render < app,
+#   platform < {game folders, procedural} < maps < content < bot < session < render < app,
 # and inside platform/, where each room sees only its own and the rooms of lower tiers:
-#   base < {input, prefs} < core < {anim, visual, audio, physics, nav, ui} < {kit, providers}.
+#   base < {input, prefs} < {core, replay} < {anim, visual, audio, physics, nav, ui} < {kit, providers}.
 # Our own headers are named from src/, in quotes, with the case they have on disk. Any other spelling
 # of them is refused too: angle brackets and relative paths would hide a wrong include from the layer
 # test, and a wrongly cased one compiles on a case-blind file system only.
@@ -16,11 +16,12 @@ endforeach()
 set(allowed_maps platform ${game} maps)
 set(allowed_content platform ${game} procedural maps content)
 set(allowed_bot ${allowed_content} bot)
+set(allowed_session ${allowed_bot} session)  # runs a match headless: no window, no GL
 set(allowed_render platform procedural render)  # draws what it is handed: no scene or game rule
-set(allowed_app ${allowed_bot} render app)
+set(allowed_app ${allowed_session} render app)
 
 # platform's rooms, lowest tier first; rooms of one tier never include each other, so no cycle can form.
-set(platform_tiers "base" "input,prefs" "core" "anim,visual,audio,physics,nav,ui" "kit,providers")
+set(platform_tiers "base" "input,prefs" "core,replay" "anim,visual,audio,physics,nav,ui" "kit,providers")
 set(tier 0)
 foreach(rooms IN LISTS platform_tiers)
   string(REPLACE "," ";" rooms "${rooms}")
