@@ -15,7 +15,7 @@
 #include "platform/input/VirtualInputNames.h"
 #include "platform/kit/FirstPersonController.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/PointerEvents.h"
+#include "platform/ui/UiSystem.h"
 
 namespace asedio {
 
@@ -105,27 +105,7 @@ bool needsPointer(World& world) {
 }
 
 bool clickControl(World& world, SceneObject& control) {
-  (void)world;
-  auto* rect = control.getComponent<RectTransform>();
-  if (!rect || !rect->canvas()) return false;
-  PointerEventData data;
-  data.position = data.pressPosition = rect->worldRect().center() * rect->scaleFactor();
-  data.pointerId = kActionPointerId;
-  // Handlers gathered first: one may open or close panels while the click is delivered, and
-  // removals wait for the end of the frame, so every pointer stays good until we are done.
-  std::vector<PointerDownHandler*> downs;
-  std::vector<PointerUpHandler*> ups;
-  std::vector<PointerClickHandler*> clicks;
-  for (const auto& component : control.components()) {
-    if (!component->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<PointerDownHandler*>(component.get())) downs.push_back(h);
-    if (auto* h = dynamic_cast<PointerUpHandler*>(component.get())) ups.push_back(h);
-    if (auto* h = dynamic_cast<PointerClickHandler*>(component.get())) clicks.push_back(h);
-  }
-  for (auto* h : downs) h->OnPointerDown(data);
-  for (auto* h : ups) h->OnPointerUp(data);
-  for (auto* h : clicks) h->OnPointerClick(data);
-  return true;
+  return world.system<UiSystem>().clickObject(control, kActionPointerId);
 }
 
 }  // namespace asedio

@@ -11,6 +11,19 @@ namespace asedio {
 
 class Log;
 
+// Everything the clock holds between frames, for a replay to start where a recorded match started.
+struct ClockState {
+  std::int64_t frameCount = 0;
+  double realTime = 0.0;
+  double gameTime = 0.0;
+  double fixedTime = 0.0;
+  float timeScale = 1.f;
+  float fixedDeltaTime = 0.02f;
+  float maximumDeltaTime = 1.f / 3.f;
+  int maxPhysicsSteps = 16;
+  int targetFrameRate = -1;
+};
+
 class Time {
  public:
   // Seconds of scaled time since the last frame; during a physics step, the fixed step.
@@ -39,6 +52,11 @@ class Time {
   // At most this many physics steps in one frame; the rest of the backlog is dropped.
   int maxPhysicsStepsPerFrame() const { return maxPhysicsSteps_; }
   void setMaxPhysicsStepsPerFrame(int steps) { maxPhysicsSteps_ = steps < 1 ? 1 : steps; }
+
+  ClockState state() const {
+    return {frameCount_, realTime_, gameTime_, fixedTime_, timeScale_, fixedDeltaTime_, maximumDeltaTime_, maxPhysicsSteps_,
+            targetFrameRate_};
+  }
 
  private:
   friend class World;

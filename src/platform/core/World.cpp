@@ -17,6 +17,29 @@ World::World(WorldConfig config)
       input_(std::make_unique<Input>()),
       virtualInput_(std::make_unique<VirtualInput>(log_)) {
   assert(config_.frameStep > 0.f && "frame step must be positive");
+  input_->setJournal(&journal_);
+  virtualInput_->setJournal(&journal_);
+}
+
+void World::restoreClock(const ClockState& clock) {
+  time_.frameCount_ = clock.frameCount;
+  time_.realTime_ = clock.realTime;
+  time_.gameTime_ = clock.gameTime;
+  time_.fixedTime_ = clock.fixedTime;
+  time_.timeScale_ = clock.timeScale;
+  time_.fixedDeltaTime_ = clock.fixedDeltaTime;
+  time_.maximumDeltaTime_ = clock.maximumDeltaTime;
+  time_.maxPhysicsSteps_ = clock.maxPhysicsSteps;
+  time_.targetFrameRate_ = clock.targetFrameRate;
+}
+
+int World::addSceneBuildListener(std::function<void(int)> listener) {
+  sceneBuildListeners_.emplace_back(nextSceneBuildListener_, std::move(listener));
+  return nextSceneBuildListener_++;
+}
+
+void World::removeSceneBuildListener(int id) {
+  std::erase_if(sceneBuildListeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
 World::~World() {
@@ -435,6 +458,9 @@ void World::switchScene(int index) {
   }
   delayedRemovals_.clear();
   loadedScene_ = index;
+  // A copy: a listener may remove itself.
+  const auto listeners = sceneBuildListeners_;
+  for (const auto& entry : listeners) entry.second(index);
   BuildScope scope(*this);
   scenes_.at(index).build(*this);
 }

@@ -30,6 +30,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/base/Log.h"
+#include "platform/input/InputJournal.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -76,6 +77,10 @@ class World {
   VirtualInput& virtualInput() { return *virtualInput_; }
   // Opened on first use from the data folder.
   PrefsStore& prefs();
+  // What came in from outside this frame, for a recorder (off until one turns it on).
+  InputJournal& inputJournal() { return journal_; }
+  // Sets the clock as it stood in another run, between frames (a replay starting where its match did).
+  void restoreClock(const ClockState& clock);
 
   // ---- frames ----
   // Runs one frame that lasted `unscaledSeconds` of real time. [Limit: > 0]
@@ -153,6 +158,10 @@ class World {
   // Loads in the background; progress reaches 1 and the scene switches after a few frames.
   std::shared_ptr<const SceneLoad> loadSceneAsync(int index);
   int loadedSceneIndex() const { return loadedScene_; }
+  // Called with a scene's index just before its builder runs, after the old scene has gone: the
+  // moment a recorder notes how the world stands. Returns an id for removeSceneBuildListener.
+  int addSceneBuildListener(std::function<void(int)> listener);
+  void removeSceneBuildListener(int id);
   std::string loadedSceneName() const;
 
   // ---- application ----
@@ -210,6 +219,9 @@ class World {
   std::unique_ptr<Input> input_;
   std::unique_ptr<VirtualInput> virtualInput_;
   std::unique_ptr<PrefsStore> prefs_;
+  InputJournal journal_;
+  std::vector<std::pair<int, std::function<void(int)>>> sceneBuildListeners_;
+  int nextSceneBuildListener_ = 0;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<std::unique_ptr<SceneObject>> templates_;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/input/InputJournal.h"
+
 namespace asedio {
 
 std::size_t Input::index(Key key) {
@@ -52,8 +54,56 @@ void Input::beginFrame() {
     }
   }
 
-  for (const Event& event : pending_) apply(event);
+  for (const Event& event : pending_) {
+    if (journal_ && journal_->enabled()) journal(event);
+    apply(event);
+  }
   pending_.clear();
+}
+
+void Input::journal(const Event& event) {
+  JournalEntry entry;
+  entry.x = event.position.x;
+  entry.y = event.position.y;
+  entry.id = event.touchId;
+  switch (event.type) {
+    case EventType::KeyPress:
+    case EventType::KeyRelease: {
+      const bool down = event.type == EventType::KeyPress;
+      if (held_[index(event.key)] == down) return;  // changes nothing
+      entry = JournalEntry::of(down ? JournalKind::KeyPress : JournalKind::KeyRelease);
+      entry.key = static_cast<std::uint8_t>(index(event.key));
+      break;
+    }
+    case EventType::Pointer:
+      if (event.position == pointerPosition_ && event.down == pointerDown_) return;
+      entry.kind = JournalKind::Pointer;
+      entry.id = 0;
+      entry.flag = event.down;
+      break;
+    case EventType::TouchBegin: entry.kind = JournalKind::TouchBegin; break;
+    case EventType::TouchMove: entry.kind = JournalKind::TouchMove; break;
+    case EventType::TouchEnd: entry.kind = JournalKind::TouchEnd; break;
+    case EventType::ReleaseAll: entry = JournalEntry::of(JournalKind::ReleaseAll); break;
+  }
+  journal_->addCoalescing(std::move(entry));
+}
+
+Input::Held Input::held() const {
+  Held out;
+  for (std::size_t i = 0; i < kKeyCount; ++i) {
+    if (held_[i]) out.keys.push_back(static_cast<Key>(i));
+  }
+  out.pointer = pointerPosition_;
+  out.pointerDown = pointerDown_;
+  return out;
+}
+
+void Input::restoreHeld(const Held& held) {
+  held_.fill(false);
+  for (Key key : held.keys) held_[index(key)] = true;
+  pointerPosition_ = held.pointer;
+  pointerDown_ = held.pointerDown;
 }
 
 const Touch& Input::touch(std::size_t i) const {

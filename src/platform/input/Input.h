@@ -31,6 +31,8 @@
 
 namespace asedio {
 
+class InputJournal;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
@@ -58,6 +60,20 @@ class Input {
 
   // --- The world, at the start of each frame. ---
   void beginFrame();
+  // Where the events a frame takes in are written down (a recorder's journal), or nowhere. Only
+  // events that change something are written, and a run of pointer or finger moves as its last one:
+  // the state they leave is the same.
+  void setJournal(InputJournal* journal) { journal_ = journal; }
+
+  // What is held now, for a replay to start from where the recorded match started. Restoring sets
+  // the held keys and the pointer without any "this frame" edge, as if they had been held all along.
+  struct Held {
+    std::vector<Key> keys;
+    glm::vec2 pointer{0.f};
+    bool pointerDown = false;
+  };
+  Held held() const;
+  void restoreHeld(const Held& held);
 
   // --- Reading (game code). ---
   bool getKey(Key key) const { return held_[index(key)]; }
@@ -91,11 +107,13 @@ class Input {
 
   static std::size_t index(Key key);
   void apply(const Event& event);
+  void journal(const Event& event);
   void applyKey(Key key, bool down);
   void applyPointer(glm::vec2 position, bool down);
   void applyTouchEnd(TouchSlot& slot, glm::vec2 position);
   TouchSlot* liveTouch(int id);
 
+  InputJournal* journal_ = nullptr;
   std::vector<Event> pending_;
   glm::vec2 pendingMouseDelta_{0.f};
 

@@ -22,7 +22,8 @@ enum class JournalKind : std::uint8_t {
   KeyPress,      // key
   KeyRelease,    // key
   Pointer,       // x, y, flag = primary button held
-  MouseDelta,    // x, y: relative motion in pixels
+  MouseDelta,    // x, y: relative motion in pixels (not written: the bindings are its only reader, and
+                 // what they make of it is written as device axes)
   TouchBegin,    // id, x, y
   TouchMove,     // id, x, y
   TouchEnd,      // id, x, y
@@ -53,6 +54,24 @@ struct JournalEntry {
   std::string name;  // virtual input name, signal or control path
 
   bool operator==(const JournalEntry&) const = default;
+
+  static JournalEntry of(JournalKind kind) {
+    JournalEntry e;
+    e.kind = kind;
+    return e;
+  }
+  static JournalEntry at(JournalKind kind, std::int32_t id, float x, float y) {
+    JournalEntry e = of(kind);
+    e.id = id;
+    e.x = x;
+    e.y = y;
+    return e;
+  }
+  static JournalEntry named(JournalKind kind, std::string name) {
+    JournalEntry e = of(kind);
+    e.name = std::move(name);
+    return e;
+  }
 };
 
 class InputJournal {
@@ -64,6 +83,24 @@ class InputJournal {
   }
   void add(JournalEntry entry) {
     if (enabled_) entries_.push_back(std::move(entry));
+  }
+  // As add, but a pointer move right after a pointer move with the same button state, or a finger's
+  // move right after a move of the same finger, takes the earlier one's place: only where it ends
+  // matters to the state it leaves.
+  void addCoalescing(JournalEntry entry) {
+    if (!enabled_) return;
+    if (!entries_.empty()) {
+      JournalEntry& last = entries_.back();
+      const bool samePointer = entry.kind == JournalKind::Pointer && last.kind == JournalKind::Pointer &&
+                               last.flag == entry.flag;
+      const bool sameFinger = entry.kind == JournalKind::TouchMove && last.kind == JournalKind::TouchMove &&
+                              last.id == entry.id;
+      if (samePointer || sameFinger) {
+        last = std::move(entry);
+        return;
+      }
+    }
+    entries_.push_back(std::move(entry));
   }
   // The entries since the last take, oldest first.
   std::vector<JournalEntry> take() {

@@ -1,6 +1,8 @@
 // Virtual buttons and axes: registration, the two feeding layers and the per-frame change stamps.
 #include "platform/input/VirtualInput.h"
 
+#include "platform/input/InputJournal.h"
+
 #include <cmath>
 
 namespace asedio {
@@ -95,6 +97,11 @@ void VirtualInput::setDeviceAxis(std::string_view name, float value) {
     return;
   }
   const auto it = deviceAxes_.find(name);
+  if (journal_ && journal_->enabled() && value != (it == deviceAxes_.end() ? 0.f : it->second)) {
+    JournalEntry entry = JournalEntry::named(JournalKind::DeviceAxis, std::string(name));
+    entry.x = value;
+    journal_->add(std::move(entry));
+  }
   if (value == 0.f) {
     if (it != deviceAxes_.end()) deviceAxes_.erase(it);
   } else if (it != deviceAxes_.end()) {
@@ -107,6 +114,11 @@ void VirtualInput::setDeviceAxis(std::string_view name, float value) {
 void VirtualInput::setDeviceButton(std::string_view name, bool held) {
   const bool wasHeld = getButton(name);
   const auto it = deviceButtons_.find(name);
+  if (journal_ && journal_->enabled() && held != (it != deviceButtons_.end())) {
+    JournalEntry entry = JournalEntry::named(JournalKind::DeviceButton, std::string(name));
+    entry.flag = held;
+    journal_->add(std::move(entry));
+  }
   if (!held) {
     if (it != deviceButtons_.end()) deviceButtons_.erase(it);
   } else if (it == deviceButtons_.end()) {

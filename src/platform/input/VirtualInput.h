@@ -29,11 +29,15 @@
 
 namespace asedio {
 
+class InputJournal;
+
 class VirtualInput {
  public:
   explicit VirtualInput(Log& log) : log_(log) {}
 
   void beginFrame() { ++frame_; }
+  // Where device writes that change a value are written down (a recorder's journal), or nowhere.
+  void setJournal(InputJournal* journal) { journal_ = journal; }
   // Frames begun so far (0 before the first beginFrame).
   std::uint64_t frame() const { return frame_; }
 
@@ -83,6 +87,7 @@ class VirtualInput {
   bool refuse(std::string_view message);
 
   Log& log_;
+  InputJournal* journal_ = nullptr;
   std::uint64_t frame_ = 0;
   NameMap<float> screenAxes_;
   NameMap<float> deviceAxes_;     // only non-zero values are kept

@@ -1,9 +1,11 @@
 // UiSystem's pointer routing: down / drag / up / click / enter / exit, from Input or injected.
 #include <algorithm>
 
+#include "platform/core/ObjectPath.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/UiSystem.h"
 
@@ -101,7 +103,28 @@ void UiSystem::hover(Pointer& p, SceneObject* hit) {
   }
 }
 
+namespace {
+
+// Counts a call in for as long as it lasts.
+struct RoutingScope {
+  explicit RoutingScope(int& depth) : depth_(depth) { ++depth_; }
+  ~RoutingScope() { --depth_; }
+  RoutingScope(const RoutingScope&) = delete;
+  RoutingScope& operator=(const RoutingScope&) = delete;
+  int& depth_;
+};
+
+}  // namespace
+
+bool UiSystem::journalsCall() const { return routing_ == 0 && delivering_ == 0 && world_.inputJournal().enabled(); }
+
+void UiSystem::journal(JournalKind kind, glm::vec2 at, int pointerId) {
+  world_.inputJournal().add(JournalEntry::at(kind, pointerId, at.x, at.y));
+}
+
 SceneObject* UiSystem::pointerDown(glm::vec2 screenPoint, int pointerId) {
+  if (journalsCall()) journal(JournalKind::UiDown, screenPoint, pointerId);
+  RoutingScope scope(routing_);
   Pointer& p = pointer(pointerId);
   if (p.down) {
     pointerMove(screenPoint, pointerId);
@@ -125,6 +148,8 @@ SceneObject* UiSystem::pointerDown(glm::vec2 screenPoint, int pointerId) {
 }
 
 void UiSystem::pointerMove(glm::vec2 screenPoint, int pointerId) {
+  if (journalsCall()) journal(JournalKind::UiMove, screenPoint, pointerId);
+  RoutingScope scope(routing_);
   // A finger that is not touching is nowhere; only the mouse hovers without being down.
   if (pointerId != kMousePointerId && !isPointerDown(pointerId)) return;
   Pointer& p = pointer(pointerId);
@@ -138,6 +163,8 @@ void UiSystem::pointerMove(glm::vec2 screenPoint, int pointerId) {
 }
 
 void UiSystem::pointerUp(glm::vec2 screenPoint, int pointerId) {
+  if (journalsCall()) journal(JournalKind::UiUp, screenPoint, pointerId);
+  RoutingScope scope(routing_);
   Pointer* found = findPointer(pointerId);
   if (!found || !found->down) return;
   Pointer& p = *found;
@@ -164,6 +191,8 @@ void UiSystem::pointerUp(glm::vec2 screenPoint, int pointerId) {
 }
 
 SceneObject* UiSystem::click(glm::vec2 screenPoint, int pointerId) {
+  if (journalsCall()) journal(JournalKind::UiClick, screenPoint, pointerId);
+  RoutingScope scope(routing_);
   SceneObject* hit = pointerDown(screenPoint, pointerId);
   const Ref<SceneObject> kept(hit);
   pointerUp(screenPoint, pointerId);
@@ -208,7 +237,37 @@ void UiSystem::readTouches() {
   }
 }
 
+bool UiSystem::clickObject(SceneObject& control, int pointerId) {
+  auto* rect = control.getComponent<RectTransform>();
+  if (!rect || !rect->canvas()) return false;
+  if (journalsCall()) {
+    JournalEntry entry = JournalEntry::named(JournalKind::ControlClick, objectPath(control));
+    entry.id = pointerId;
+    world_.inputJournal().add(std::move(entry));
+  }
+  RoutingScope scope(routing_);
+  PointerEventData data;
+  data.position = data.pressPosition = rect->worldRect().center() * rect->scaleFactor();
+  data.pointerId = pointerId;
+  // Handlers gathered first: one may open or close panels while the click is delivered, and
+  // removals wait for the end of the frame, so every pointer stays good until we are done.
+  std::vector<PointerDownHandler*> downs;
+  std::vector<PointerUpHandler*> ups;
+  std::vector<PointerClickHandler*> clicks;
+  for (const auto& component : control.components()) {
+    if (!component->isActiveAndEnabled()) continue;
+    if (auto* h = dynamic_cast<PointerDownHandler*>(component.get())) downs.push_back(h);
+    if (auto* h = dynamic_cast<PointerUpHandler*>(component.get())) ups.push_back(h);
+    if (auto* h = dynamic_cast<PointerClickHandler*>(component.get())) clicks.push_back(h);
+  }
+  for (auto* h : downs) h->OnPointerDown(data);
+  for (auto* h : ups) h->OnPointerUp(data);
+  for (auto* h : clicks) h->OnPointerClick(data);
+  return true;
+}
+
 void UiSystem::inputStep() {
+  RoutingScope scope(routing_);
   sweep();
   readMouse();
   readTouches();

@@ -73,7 +73,14 @@ UiSystem::~UiSystem() = default;
 
 void UiSystem::setSafeInsets(float left, float right, float bottom, float top) {
   auto side = [](float v) { return std::isfinite(v) && v > 0.f ? v : 0.f; };
-  safeInsets_ = glm::vec4(side(left), side(right), side(bottom), side(top));
+  const glm::vec4 insets(side(left), side(right), side(bottom), side(top));
+  if (insets != safeInsets_) {
+    JournalEntry entry = JournalEntry::at(JournalKind::SafeInsets, 0, insets.x, insets.y);
+    entry.z = insets.z;
+    entry.w = insets.w;
+    world_.inputJournal().add(std::move(entry));
+  }
+  safeInsets_ = insets;
 }
 
 void UiSystem::setScreenSize(float width, float height) {
@@ -82,6 +89,9 @@ void UiSystem::setScreenSize(float width, float height) {
                        " refused: both sides must be positive pixel counts; keeping " +
                        std::to_string(screenSize_.x) + "x" + std::to_string(screenSize_.y));
     return;
+  }
+  if (glm::vec2(width, height) != screenSize_) {
+    world_.inputJournal().add(JournalEntry::at(JournalKind::ScreenSize, 0, width, height));
   }
   screenSize_ = {width, height};
 }

@@ -35,6 +35,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/core/Ref.h"
+#include "platform/input/InputJournal.h"
 #include "platform/core/WorldSystem.h"
 #include "platform/ui/PointerEvents.h"
 
@@ -80,6 +81,13 @@ class UiSystem : public WorldSystem {
   void pointerUp(glm::vec2 screenPoint, int pointerId = kMousePointerId);
   // Down then up at one point; returns the object hit.
   SceneObject* click(glm::vec2 screenPoint, int pointerId = kMousePointerId);
+  // A click delivered to the control itself (down, up, click at its rect's centre), even where
+  // another element lies over it: a key that names the control, not a point. False when it has no
+  // rect on a canvas.
+  bool clickObject(SceneObject& control, int pointerId);
+  // Calls from outside (the bot, the desktop's action keys, tests) go into the world's input journal
+  // while it is on; what the system itself makes of Input, and what handlers inject, do not: a
+  // re-play makes them again. The screen's size and insets go in when they change.
 
   bool isPointerDown(int pointerId = kMousePointerId) const;
   // Some pointer is over the object (the element under it or one of that element's ancestors).
@@ -117,6 +125,9 @@ class UiSystem : public WorldSystem {
   std::vector<std::unique_ptr<Pointer>> pointers_;
   glm::vec2 lastInputMouse_{0.f};
   int delivering_ = 0;  // events being delivered right now (handlers may inject more)
+  int routing_ = 0;     // inside inputStep or a call from outside: inner calls are not journaled
+  bool journalsCall() const;
+  void journal(JournalKind kind, glm::vec2 at, int pointerId);
 };
 
 }  // namespace asedio
