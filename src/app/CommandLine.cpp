@@ -84,22 +84,29 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
           "MAP"));
   app.add_option("--data-dir", o.dataDir, "Folder for preferences, services, analytics and screenshots")
       ->check(CLI::Validator(checkFolder, "DIR"));
-  app.add_option("--seed", o.seed, "Seed of the world's random generator")->check(CLI::Validator(checkSeed, "N"));
-  app.add_option("--difficulty", o.difficulty,
+  auto* seed = app.add_option("--seed", o.seed, "Seed of the world's random generator (of the first match, in a window)")
+                   ->check(CLI::Validator(checkSeed, "N"));
+  auto* difficulty = app.add_option("--difficulty", o.difficulty,
                  "Difficulty of the match: facil, normal or dificil (default: the menu's choice, at first normal)")
       ->check(CLI::IsMember({"facil", "normal", "dificil"}));
   auto* windowed = app.add_flag("--windowed", o.windowed, "Start in a window");
   auto* fullscreen = app.add_flag("--fullscreen", o.fullscreen, "Start full screen");
   windowed->excludes(fullscreen);
   app.add_flag("--touch", o.touch, "Window mode: the mouse acts as a finger on the touch controls");
-  app.add_option("--input-script", o.inputScript, "Play scripted input from FILE as the player (for tests; window or headless)");
+  auto* script = app.add_option("--input-script", o.inputScript, "Play scripted input from FILE as the player (for tests; window or headless)");
   app.add_flag("--headless", o.headless, "Run without a window: fixed frame step, text or JSON report");
-  app.add_flag("--bot", o.bot, "Let the bot play the match (without it a headless player stands still)");
-  app.add_option("--bot-skill", o.botSkill, "How well the bot plays: novice, regular or expert")
+  auto* bot = app.add_flag("--bot", o.bot, "Let the bot play the match (without it a headless player stands still)");
+  auto* skill = app.add_option("--bot-skill", o.botSkill, "How well the bot plays: novice, regular or expert")
       ->check(CLI::IsMember({"novice", "regular", "expert"}));
-  app.add_option("--max-game-seconds", o.maxGameSeconds, "Stop a headless run after this much game time")
+  auto* limit = app.add_option("--max-game-seconds", o.maxGameSeconds, "Stop a headless run after this much game time")
       ->check(CLI::Validator(checkGameSeconds, "S"));
   app.add_option("--report", report, "Headless report format: text or json")->check(CLI::IsMember({"text", "json"}));
+  auto* replay = app.add_option("--replay", o.replay,
+                 "Re-play a recorded match from FILE: headless, print its report; in a window, watch it")
+      ->check(CLI::Validator([](const std::string& v) { return v.empty() ? "expected a file, got \"\"" : std::string(); },
+                             "FILE"));
+  // A replay brings its own seed, difficulty, player and length.
+  for (CLI::Option* other : {seed, difficulty, script, bot, skill, limit}) replay->excludes(other);
 
   try {
     app.parse(argc, argv);
@@ -121,6 +128,7 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
     o.map = *canonicalMapName(*o.map);
   }
   o.report = report == "json" ? ReportFormat::Json : ReportFormat::Text;
+  o.seedGiven = seed->count() > 0;
   return result;
 }
 

@@ -14,6 +14,7 @@ struct Options {
   std::optional<std::string> map;  // "Pueblo", "Cuartel" or "Cloacas"
   std::string dataDir;             // empty: the per-user folder
   std::uint64_t seed = 1;
+  bool seedGiven = false;  // --seed was on the command line (a window run otherwise seeds each match afresh)
   // --difficulty: "facil", "normal" or "dificil"; unset, the one chosen in the menu (normal at first).
   std::optional<std::string> difficulty;
   bool headless = false;
@@ -25,6 +26,7 @@ struct Options {
   std::string inputScript;  // scripted input for tests, window or headless (see app/InputScript.h)
   std::optional<double> maxGameSeconds;
   ReportFormat report = ReportFormat::Text;
+  std::string replay;  // --replay FILE: re-play (headless) or watch (window) a recorded match
 };
 
 struct ParseResult {

@@ -9,43 +9,22 @@
 #include "app/GameWorld.h"
 #include "app/HeadlessScript.h"
 #include "app/StopSignals.h"
+#include "app/RunRecording.h"
+#include "session/MatchReading.h"
+#include "session/MatchRecorder.h"
 #include "bot/Bot.h"
 #include "content/GameScenes.h"
-#include "content/MatchScene.h"
-#include "maps/PlayableArea.h"
-#include "match/GameManager.h"
 #include "match/MatchStats.h"
 #include "platform/core/World.h"
 #include "player/PlayerHealth.h"
 
 namespace asedio {
 
-namespace {
-
-// The match's counters, read from the match hub while the map scene is loaded.
-void readMatch(World& world, MatchReport& report) {
-  if (GameManager* game = world.findFirst<GameManager>(true)) {
-    report.waves = game->GetWavesPlayer();
-    report.kills = game->GetDeadsZombi();
-    report.money = game->GetDineroPlayer();
-    report.score = game->GetScorePlayer();
-    report.total = report.score + report.kills + report.money + report.waves;
-    report.difficulty = std::string(difficultyName(game->dificultad));
-  }
-}
-
-// Whether the player ended the run in the house: one that got out is a fault of the map.
-void readWhereThePlayerIs(World& world, const GameMaps& maps, MatchReport& report) {
-  const MapLayout* map = maps.of(report.map);
-  const SceneObject* player = world.findObject(match_names::kPlayer, true);
-  if (map && player) report.playerInside = insidePlayableArea(*map, player->transform().position());
-}
-
-}  // namespace
 
 MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optional<InputScript> script) {
   World world(worldConfigFor(options, /*headless=*/true));
   prepareGameWorld(world, maps);
+  MatchRecorder& recorder = world.system<MatchRecorder>(maps, headlessRecorderSetup(options, world.config().dataDir));
 
   MatchReport report;
   report.map = options.map.value_or(kDefaultMap);
@@ -97,24 +76,25 @@ MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optio
       died = true;
       break;
     }
-    readMatch(world, report);
+    readMatchCounters(world, report);
     if (progress && report.waves != shownWave) {
       shownWave = report.waves;
       std::fprintf(stderr, "wave %d at %.0f s: %d kills, %d money\n", report.waves, world.time().timeAsDouble(),
                    report.kills, report.money);
     }
   }
-  readMatch(world, report);
+  readMatchCounters(world, report);
   report.figures = figuresOf(stats);
   readWhereThePlayerIs(world, maps, report);
   world.saveBeforeLeaving();
   report.frames = world.time().frameCount();
   report.gameSeconds = world.time().timeAsDouble();
   report.end = died ? "player_died" : stopped ? "stopped" : stalled ? "stalled" : quit ? "quit" : "time_limit";
-    if (Bot* bot = world.findSystem<Bot>()) {
+  if (Bot* bot = world.findSystem<Bot>()) {
     report.bot = BotFigures{bot->headShots(), bot->bodyShots(),        bot->misses(),
                             bot->shopVisits(), bot->blackMarketVisits(), bot->coinsWalkedTo()};
   }
+  recorder.finish(report.end);
   return report;
 }
 

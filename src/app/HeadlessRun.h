@@ -7,7 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
-#include "app/Report.h"
+#include "session/Report.h"
 #include "content/GameScenes.h"
 
 namespace asedio {

@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
+#include "app/ReplayCommand.h"
 #include "app/StopSignals.h"
 #include "app/WindowRun.h"
 #include "maps/MapFile.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     options.map = own.layout->nombreMapa;
     *maps->of(own.layout->nombreMapa) = std::move(*own.layout);
   }
+  if (!options.replay.empty()) return asedio::runReplay(options, *maps, hasDisplay);
   if (options.difficulty) maps->difficulty = asedio::difficultyNamed(*options.difficulty);
   std::optional<asedio::InputScript> script;
   if (!options.inputScript.empty()) {

@@ -1,6 +1,8 @@
 // The nine weapon records and the shooting HUD of a match.
 #include "content/WeaponCatalogue.h"
 
+#include "platform/base/Digest.h"
+
 #include <glm/glm.hpp>
 
 #include "content/hud/AmmoWarning.h"
@@ -102,6 +104,16 @@ ClipRef sonidoDisparo(const std::string& name) {
 }
 
 }  // namespace
+
+std::uint64_t weaponTableDigest() {
+  Digest digest;
+  for (const Ficha& f : kFichas) {
+    digest.text(f.name).i64(static_cast<int>(f.modo)).f32(f.fireRate).i64(f.daño).i64(f.capacidad).f32(f.range);
+    digest.f32(f.velocidadAnimacion).i64(f.framesDisparo).i64(f.framesRecarga);
+    digest.i64(f.ciclico).i64(f.total).i64(f.destroza).i64(f.especial);
+  }
+  return digest.value();
+}
 
 void fillWeaponCatalogue(World& world, ManagerWepaons& catalogue, SceneObject& pictures) {
   World::BuildScope scope(world);

@@ -10,6 +10,7 @@
 // before the scene's build scope closes, so creation hooks see the finished wiring.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,9 @@ inline const std::vector<std::string>& weaponNames() {
 // shows the held one). Its sprites are frames "<name>_<i>" / "<name>_recarga_<i>" of the texture
 // "weapon_<name>".
 void fillWeaponCatalogue(World& world, ManagerWepaons& catalogue, SceneObject& pictures);
+// A hash of every weapon's figures (rate, damage, capacity, range, frames, modes): part of the data
+// a replay names.
+std::uint64_t weaponTableDigest();
 
 struct ShootingHud {
   SceneObject* armas = nullptr;  // parent of the weapon pictures

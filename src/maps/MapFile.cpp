@@ -1,6 +1,8 @@
 // Reading and checking map files.
 #include "maps/MapFile.h"
 
+#include "platform/base/Digest.h"
+
 #include "maps/MapCatalogue.h"
 #include "maps/PlayableArea.h"
 
@@ -289,6 +291,7 @@ MapLoadResult parseMapFile(std::string_view text, const std::string& name) {
   try {
     MapLayout layout = readLayout(doc);
     layout.source = name;
+    layout.sourceDigest = Digest().bytes(text.data(), text.size()).value();
     result.layout = std::move(layout);
   } catch (const MapError& e) {
     result.error = source + ": " + e.path + ": expected " + e.expected;

@@ -3,6 +3,8 @@
 // (MapFile.h); the test map is one written in code.
 #pragma once
 
+#include <cstdint>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +88,7 @@ struct BlackMarketSettings {
 
 struct MapLayout {
   std::string source;      // the file it came from, for messages ("" for maps made in code)
+  std::uint64_t sourceDigest = 0;  // a hash of the file's bytes: part of the data a replay names
   std::string nombreMapa;  // "Pueblo", "Cuartel" or "Cloacas"
   int rutaEscenario = 1;   // 0 village, 1 barracks, 2 sewers
   MapPoint playerStart;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/HeadlessRun.h"
-#include "app/Report.h"
+#include "session/Report.h"
 #include "match/DifficultyLevel.h"
 #include "support/TempDataFolder.h"
 #include "support/UnderSanitizers.h"

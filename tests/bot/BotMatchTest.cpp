@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/HeadlessRun.h"
-#include "app/Report.h"
+#include "session/Report.h"
 #include "support/TempDataFolder.h"
 #include "support/UnderSanitizers.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/HeadlessRun.h"
-#include "app/Report.h"
+#include "session/Report.h"
 #include "support/TempDataFolder.h"
 #include "support/UnderSanitizers.h"
 

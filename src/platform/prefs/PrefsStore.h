@@ -66,6 +66,9 @@ class PrefsStore {
   // warns once per run of failures; memory-only mode warned at open.
   bool save();
 
+  // Every value the store holds now, by key.
+  const PrefsValues& values() const { return values_; }
+
   // True when a writable prefs.db is behind the store.
   bool isPersistent() const { return db_ != nullptr; }
   // The database file; empty in memory-only mode.

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/ReportFigures.h"
+#include "session/ReportFigures.h"
 
 namespace asedio {
 

@@ -1,5 +1,5 @@
 // Rendering the headless report as JSON or text.
-#include "app/Report.h"
+#include "session/Report.h"
 
 #include <cmath>
 #include <cstdio>

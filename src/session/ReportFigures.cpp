@@ -1,5 +1,5 @@
 // Writing a match's figures into the headless report.
-#include "app/ReportFigures.h"
+#include "session/ReportFigures.h"
 
 #include <cmath>
 #include <cstdio>

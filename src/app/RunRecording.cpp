@@ -1,0 +1,50 @@
+// Recorder setups for the headless, window and browser runs.
+#include "app/RunRecording.h"
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+
+#include "session/ReplayStore.h"
+
+namespace asedio {
+
+namespace {
+
+// Keeps each finished match in <data>/replays; a run with nowhere to keep it still plays.
+std::function<void(Replay&&)> keepIn(const std::filesystem::path& dataDir) {
+  return [dataDir](Replay&& replay) {
+    if (dataDir.empty()) return;
+    const ReplaySaved saved = saveReplay(dataDir, replay, std::time(nullptr));
+    if (!saved.error.empty()) std::fprintf(stderr, "asedio: the match's replay was not kept: %s\n", saved.error.c_str());
+  };
+}
+
+}  // namespace
+
+RecorderSetup headlessRecorderSetup(const Options& options, const std::filesystem::path& dataDir) {
+  RecorderSetup setup;
+  setup.recordedBy = options.bot ? "bot:" + options.botSkill : "headless";
+  const std::uint64_t seed = options.seed;
+  setup.seedFor = [seed](int) { return seed; };
+  setup.onFinished = keepIn(dataDir);
+  return setup;
+}
+
+RecorderSetup playerRecorderSetup(const Options& options, const std::filesystem::path& dataDir, const char* recordedBy) {
+  RecorderSetup setup;
+  setup.recordedBy = recordedBy;
+  if (options.seedGiven) {
+    const std::uint64_t seed = options.seed;
+    setup.seedFor = [seed](int match) { return seed + static_cast<std::uint64_t>(match); };
+  } else {
+    // Nothing a player sees depends on which seed it is, only that the next match differs.
+    const auto fresh = std::make_shared<std::mt19937_64>(
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^ std::random_device{}());
+    setup.seedFor = [fresh](int) { return (*fresh)(); };
+  }
+  setup.onFinished = keepIn(dataDir);
+  return setup;
+}
+
+}  // namespace asedio

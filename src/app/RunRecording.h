@@ -1,0 +1,17 @@
+// How each kind of run records its matches: who plays, which seeds, where the replays go.
+#pragma once
+
+#include <filesystem>
+
+#include "app/CommandLine.h"
+#include "session/MatchRecorder.h"
+
+namespace asedio {
+
+// A headless run: its one match on --seed, played by the bot or a script, kept in the data folder.
+RecorderSetup headlessRecorderSetup(const Options& options, const std::filesystem::path& dataDir);
+// A window or page run ("window", "browser"): --seed and the ones after it when given, else a fresh
+// seed for every match.
+RecorderSetup playerRecorderSetup(const Options& options, const std::filesystem::path& dataDir, const char* recordedBy);
+
+}  // namespace asedio
