@@ -11,6 +11,7 @@
 #include "app/FrameReadout.h"
 #include "app/GameWorld.h"
 #include "app/InputScript.h"
+#include "app/RunRecording.h"
 #include "app/Screenshot.h"
 #include "app/SdlAudio.h"
 #include "app/SdlInput.h"
@@ -26,6 +27,7 @@
 #include "procedural/art/Picture.h"
 #include "render/GameRenderer.h"
 #include "render/SceneResolution.h"
+#include "session/MatchRecorder.h"
 
 namespace asedio {
 
@@ -86,6 +88,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
 
   World world(worldConfigFor(options, /*headless=*/false));
   prepareGameWorld(world, maps);
+  MatchRecorder& recorder = world.system<MatchRecorder>(maps, playerRecorderSetup(options, world.config().dataDir, "window"));
 
   GameRenderer renderer(&paintTexture);
   if (!renderer.valid()) {
@@ -203,6 +206,9 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
     const double budget = 1.0 / static_cast<double>(target);
     if (work < budget) SDL_Delay(static_cast<Uint32>((budget - work) * 1000.0));
   }
+  // A match still going when the run ends is kept too, with how it ended.
+  const bool timeUp = options.maxGameSeconds && world.time().timeAsDouble() >= *options.maxGameSeconds;
+  recorder.finish(stopRequested() ? "stopped" : timeUp ? "time_limit" : "quit");
   // However the run ended (the window closed, a quit, a stop signal), an open menu's settings go too.
   world.saveBeforeLeaving();
   sound.close();

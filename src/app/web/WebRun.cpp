@@ -16,6 +16,7 @@
 
 #include "app/FrameReadout.h"
 #include "app/GameWorld.h"
+#include "app/RunRecording.h"
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
 #include "app/web/WebPage.h"
@@ -34,6 +35,8 @@
 #include "platform/ui/UiSystem.h"
 #include "procedural/art/Picture.h"
 #include "render/GameRenderer.h"
+#include "session/MatchRecorder.h"
+#include "session/MatchSignals.h"
 
 namespace asedio {
 
@@ -60,7 +63,8 @@ WebRun* WebRun::running() { return currentRun; }
 void WebRun::pauseWhileAway() {
   // Only a match has something to lose; a menu simply waits.
   if (!world_) return;
-  if (GameManager* hub = world_->findFirst<GameManager>()) hub->pauseWhileAway();
+  // Sent as a signal, so the match's replay pauses at the same frame.
+  sendMatchSignal(*world_, kSignalAway);
 }
 
 void WebRun::contextLost() {
@@ -117,6 +121,8 @@ void WebRun::begin(int scene) {
   prepareGameWorld(*world_, maps_);
   World& world = *world_;
   current = world_.get();
+  // Every match of the page is kept, as on the desktop; the folder is the page's stored one.
+  world.system<MatchRecorder>(maps_, playerRecorderSetup(options, storage_.folder(), "browser"));
   storage_.setLogger([&world](const std::string& line) { world.log().error(line); });
 
   renderer_ = std::make_unique<GameRenderer>(&paintTexture);
@@ -149,6 +155,7 @@ void WebRun::begin(int scene) {
 }
 
 void WebRun::end() {
+  if (MatchRecorder* recorder = world_ ? world_->findSystem<MatchRecorder>() : nullptr) recorder->finish("quit");
   storage_.setLogger({});
   sound_.setSource(nullptr);
   input_.reset();
