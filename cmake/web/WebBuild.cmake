@@ -42,6 +42,8 @@ web_interface(web_sqlite INCLUDES ${ASEDIO_WEB_SQLITE_PREFIX}/include LIBS ${ASE
 set(recast_lib ${ASEDIO_WEB_RECAST_PREFIX}/lib)
 web_interface(web_recast INCLUDES ${ASEDIO_WEB_RECAST_PREFIX}/include/recastnavigation
               LIBS ${recast_lib}/libDetourCrowd.a ${recast_lib}/libDetour.a ${recast_lib}/libRecast.a)
+# Named as find_package(ZLIB) names it on the desktop, so both builds link the same target.
+web_interface(ZLIB::ZLIB INCLUDES ${ASEDIO_WEB_ZLIB_PREFIX}/include LIBS ${ASEDIO_WEB_ZLIB_PREFIX}/lib/libz.a)
 # libepoxy's place is taken by a header over WebGL 2's own functions.
 web_interface(web_gl INCLUDES ${PROJECT_SOURCE_DIR}/cmake/web/include)
 
@@ -52,7 +54,7 @@ add_custom_target(asedio_layers ALL
                   COMMENT "Checking includes against the layers" VERBATIM)
 asedio_library(asedio_platform ${src}/platform/*.cpp)
 add_dependencies(asedio_platform asedio_layers)
-target_link_libraries(asedio_platform PUBLIC web_headers web_sqlite web_bullet web_recast)
+target_link_libraries(asedio_platform PUBLIC web_headers web_sqlite web_bullet web_recast ZLIB::ZLIB)
 
 asedio_library(asedio_game ${src}/match/*.cpp ${src}/horde/*.cpp ${src}/player/*.cpp ${src}/shops/*.cpp
                ${src}/frontend/*.cpp ${src}/services/*.cpp)

@@ -23,6 +23,7 @@ packages=(
   "bullet=3.24+dfsg-2"
   "sqlite3=3.40.1-2+deb12u2"
   "recastnavigation=1.6.0+dfsg-3"
+  "zlib=1:1.2.13.dfsg-1"
 )
 
 log() { echo "web deps: $*" >&2; }
@@ -201,6 +202,20 @@ build_sqlite3() {
   cp "$dir/build/sqlite3.h" "$dir/install/include/"
 }
 
+build_zlib() {
+  # The library's own sources compiled once with emcc, as for SQLite: its build system would also
+  # make the shared library and the example programs, which the page has no use for. The gz* file
+  # functions stay out; replays are deflated in memory.
+  local dir="$1" f
+  mkdir -p "$dir/build" "$dir/install/include" "$dir/install/lib"
+  for f in adler32 compress crc32 deflate infback inffast inflate inftrees trees uncompr zutil; do
+    emcc -O2 -c "$dir/src/$f.c" -o "$dir/build/$f.o" -I"$dir/src" >>"$dir/build.log" 2>&1 ||
+      { tail -n 30 "$dir/build.log" >&2; return 1; }
+  done
+  emar rcs "$dir/install/lib/libz.a" "$dir/build"/*.o
+  cp "$dir/src/zlib.h" "$dir/src/zconf.h" "$dir/install/include/"
+}
+
 # What a package's build depends on besides its version: its recipe here and the compiler. A changed
 # recipe builds the package again.
 recipe() {
@@ -217,7 +232,8 @@ to_build=()
 for pkg in "${packages[@]}"; do
   name="${pkg%%=*}"
   version="${pkg#*=}"
-  dir="$cache/$name-$version"
+  # A Debian epoch ("1:") stays out of the folder's name: a colon in a path is a separator to some tools.
+  dir="$cache/$name-${version#*:}"
   prefix[$name]="$dir/install"
   [ "$(cat "$dir/install/.built" 2>/dev/null)" = "$(recipe "$name")" ] && continue
   rm -rf "$dir/build" "$dir/install"
@@ -230,8 +246,9 @@ done
 declare -A building
 for pkg in "${to_build[@]}"; do
   name="${pkg%%=*}"
-  dir="$cache/$name-${pkg#*=}"
-  log "building $name ${pkg#*=} with emcc"
+  version="${pkg#*=}"
+  dir="$cache/$name-${version#*:}"
+  log "building $name $version with emcc"
   ( "build_${name}" "$dir" && recipe "$name" >"$dir/install/.built" ) &
   building[$name]=$!
 done
@@ -251,6 +268,7 @@ set(ASEDIO_WEB_SDL2_PREFIX "${prefix[libsdl2]}")
 set(ASEDIO_WEB_BULLET_PREFIX "${prefix[bullet]}")
 set(ASEDIO_WEB_SQLITE_PREFIX "${prefix[sqlite3]}")
 set(ASEDIO_WEB_RECAST_PREFIX "${prefix[recastnavigation]}")
+set(ASEDIO_WEB_ZLIB_PREFIX "${prefix[zlib]}")
 EOF
 mv "$out.new" "$out"
 echo "$out"
