@@ -143,6 +143,8 @@ bool Bot::fightMoves(FirstPersonController& controller, const Target& target, gl
 bool Bot::roomTowards(const FirstPersonController& controller, const glm::vec3& direction) const {
   constexpr float kRoom = 2.f;
   auto* physics = world_.findSystem<PhysicsWorld>();
+  // It looks and leaves the physics as it found it, so its match re-plays the same without it.
+  const PhysicsWorld::ObserverScope looking(physics);
   if (!physics) return true;
   RaycastHit hit;
   glm::vec3 waist = controller.transform().position() + glm::vec3(0, 1.f, 0);
@@ -170,6 +172,8 @@ bool Bot::goForCoin(FirstPersonController& controller, const glm::vec3& eye) {
   if (!coin_) {
     std::erase_if(coinsGivenUp_, [](const Ref<SceneObject>& c) { return !c; });
     auto* physics = world_.findSystem<PhysicsWorld>();
+  // It looks and leaves the physics as it found it, so its match re-plays the same without it.
+  const PhysicsWorld::ObserverScope looking(physics);
     float best = skill_.coinReachMetres;
     for (ControlMonedas* c : world_.findAll<ControlMonedas>()) {
       SceneObject* o = &c->object();

@@ -55,6 +55,8 @@ Bot::Target Bot::chooseTarget(const glm::vec3& eye) const {
 
 bool Bot::inLineOfSight(const glm::vec3& eye, const glm::vec3& point, const SceneObject& zombie) const {
   auto* physics = world_.findSystem<PhysicsWorld>();
+  // It looks and leaves the physics as it found it, so its match re-plays the same without it.
+  const PhysicsWorld::ObserverScope looking(physics);
   if (!physics) return true;
   glm::vec3 d = point - eye;
   float length = glm::length(d);
@@ -141,6 +143,8 @@ void Bot::foreseeShot(const glm::vec3& eye, const FirstPersonController& control
   foreseen_ = ShotLanding::Miss;
   foreseenOnTarget_ = false;
   auto* physics = world_.findSystem<PhysicsWorld>();
+  // It looks and leaves the physics as it found it, so its match re-plays the same without it.
+  const PhysicsWorld::ObserverScope looking(physics);
   RaycastHit hit;
   std::uint32_t mask = world_.layers().mask({"Escenario", "HeadZombi", "BodyZombi"});
   if (!physics || !physics->raycast(eye, forward, hit, range, mask)) return;

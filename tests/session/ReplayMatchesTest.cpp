@@ -54,5 +54,21 @@ TEST(ReplayMatchesLong, TenMinutesOfAnExpertStayUnder200KilobytesAndReplayAsReco
   EXPECT_EQ(reportJson(replayed.report), reportJson(recorded.report));
 }
 
+TEST(ReplayMatchesLong, AWholeMatchToThePlayersDeathReplaysAsRecorded) {
+  if (test::kUnderSanitizers) GTEST_SKIP() << "whole bot matches run in the soak under the sanitizers";
+  std::string error;
+  auto maps = loadGameMaps(error);
+  ASSERT_TRUE(maps) << error;
+  const test::TempDataFolder data("replay-death");
+  const test::RecordedMatch recorded = test::recordBotMatch(*maps, data, "Cloacas", "novice", 3600.0, 11);
+  ASSERT_FALSE(recorded.file.empty());
+  ASSERT_EQ(recorded.report.end, "player_died");
+  ReplayLoad load = loadReplay(recorded.file, *maps);
+  ASSERT_TRUE(load.replay) << load.error;
+  const ReplayResult replayed = replayHeadless(*load.replay, *maps);
+  EXPECT_EQ(replayed.exitCode, 0) << replayed.error;
+  EXPECT_EQ(reportJson(replayed.report), reportJson(recorded.report));
+}
+
 }  // namespace
 }  // namespace asedio

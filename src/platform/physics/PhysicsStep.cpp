@@ -111,6 +111,7 @@ void PhysicsWorld::syncTransforms() {
 }
 
 void PhysicsWorld::syncForQuery(std::uint32_t layerMask) {
+  if (observers_ > 0) return;
   const SyncStamp now = stampNow();
   if (!aabbsStale_ && pending_.empty() && now == lastSync_) return;
   if (layerMask == kAllLayers) {

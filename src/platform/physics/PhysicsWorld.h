@@ -79,6 +79,25 @@ class PhysicsWorld : public WorldSystem {
   int raycastAll(glm::vec3 origin, glm::vec3 direction, std::vector<RaycastHit>& hits,
                  float maxDistance = std::numeric_limits<float>::infinity(), std::uint32_t layerMask = kAllLayers);
 
+  // While an observer's scope is open, ray casts see Bullet as it stands and change nothing in it: no
+  // pose brought in, no broadphase leaf moved. Bringing poses in moves leaves, and the leaves' history
+  // decides which contacts Bullet meets first; so a bot that only looks must look this way, or a match
+  // re-played without it would part from the one it played.
+  class ObserverScope {
+   public:
+    explicit ObserverScope(PhysicsWorld* physics) : physics_(physics) {
+      if (physics_) ++physics_->observers_;
+    }
+    ~ObserverScope() {
+      if (physics_) --physics_->observers_;
+    }
+    ObserverScope(const ObserverScope&) = delete;
+    ObserverScope& operator=(const ObserverScope&) = delete;
+
+   private:
+    PhysicsWorld* physics_;
+  };
+
   glm::vec3 gravity() const { return gravity_; }
   void setGravity(glm::vec3 gravity);
 
@@ -176,6 +195,7 @@ class PhysicsWorld : public WorldSystem {
   void syncStandalone(Collider& collider);
   // Brings in what a ray on `layerMask` can hit; the whole world for every layer.
   void syncForQuery(std::uint32_t layerMask);
+  int observers_ = 0;  // open ObserverScopes
   SyncStamp stampNow() const;
   void gatherPairs();
   void buildEvents();
