@@ -9,6 +9,7 @@
 
 #include "app/DeviceInput.h"
 #include "app/FrameReadout.h"
+#include "app/FrameStep.h"
 #include "app/GameWorld.h"
 #include "app/InputScript.h"
 #include "app/RunRecording.h"
@@ -35,9 +36,6 @@ namespace {
 
 constexpr int kDefaultWidth = 1280;
 constexpr int kDefaultHeight = 720;
-// Real seconds one frame may count for: a stall (a dragged window, a breakpoint) is not replayed.
-constexpr float kLongestFrame = 0.25f;
-constexpr float kShortestFrame = 1e-4f;
 // A scripted run (the window tests) steps the game by this much a frame whatever the time taken, and
 // counts the script's seconds in those steps: a slow or busy machine plays the same run, only slower.
 constexpr float kScriptedFrame = 1.0f / 60.0f;
@@ -133,7 +131,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
   while (running) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
     const double period = static_cast<double>(frameStart - last) / static_cast<double>(frequency);
-    const float dt = script ? kScriptedFrame : std::clamp(static_cast<float>(period), kShortestFrame, kLongestFrame);
+    const float dt = script ? kScriptedFrame : frameStepOf(period);
     last = frameStart;
     if (script) {
       script->pump(scriptClock, window.id(),

@@ -15,6 +15,7 @@
 #include <emscripten/html5.h>
 
 #include "app/FrameReadout.h"
+#include "app/FrameStep.h"
 #include "app/GameWorld.h"
 #include "app/RunRecording.h"
 #include "app/Screenshot.h"
@@ -41,11 +42,6 @@
 namespace asedio {
 
 namespace {
-
-// Real seconds one frame may count for: a tab in the background gets no frames, and coming back
-// must not replay the time it was away.
-constexpr double kLongestFrame = 0.25;
-constexpr double kShortestFrame = 1e-4;
 
 World* current = nullptr;
 WebRun* currentRun = nullptr;
@@ -200,7 +196,8 @@ void WebRun::importChosen() {
 void WebRun::frame() {
   World& world = *world_;
   const double now = emscripten_get_now() / 1000.0;
-  const float dt = static_cast<float>(std::clamp(now - last_, kShortestFrame, kLongestFrame));
+  // A tab in the background gets no frames, and coming back must not play out the time it was away.
+  const float dt = frameStepOf(now - last_);
   const double previous = last_;
   last_ = now;
 

@@ -14,6 +14,12 @@ constexpr double kStep = 1024.0;
 constexpr std::int64_t kMaxSteps = std::int64_t{1} << 20;
 // A varint of 1 says the float's own 32 bits follow; an even one is twice a zigzagged step count.
 constexpr std::uint64_t kRawFloat = 1;
+// Tenths: the desktop bindings turn whole pixels of mouse motion into k × 0.1 look units, which no
+// power-of-two step holds; as float(k) * 0.1f they round-trip bit for bit. Tagged 3 in the low bits.
+constexpr float kTenth = 0.1f;
+constexpr std::int64_t kMaxTenths = std::int64_t{1} << 20;
+std::uint64_t zigzagged(std::int64_t k) { return (static_cast<std::uint64_t>(k) << 1) ^ static_cast<std::uint64_t>(k >> 63); }
+std::int64_t unzigzagged(std::uint64_t z) { return static_cast<std::int64_t>((z >> 1) ^ (~(z & 1) + 1)); }
 
 }  // namespace
 
@@ -33,22 +39,36 @@ std::string shownText(std::string_view text) {
 }
 
 void ByteWriter::compactFloat(float v) {
+  // -0 is neither a step count nor tenths: it goes raw, so its sign survives.
+  const bool zeroBelow = v == 0.f && std::signbit(v);
+  std::uint64_t code = kRawFloat;
   const double steps = static_cast<double>(v) * kStep;  // exact: a float times a power of two
-  // -0 is not a step count: it goes raw, so its sign survives.
-  if (std::isfinite(steps) && steps == std::floor(steps) && std::fabs(steps) <= static_cast<double>(kMaxSteps) &&
-      !(v == 0.f && std::signbit(v))) {
-    const auto k = static_cast<std::int64_t>(steps);
-    varint(((static_cast<std::uint64_t>(k) << 1) ^ static_cast<std::uint64_t>(k >> 63)) << 1);
-    return;
+  if (std::isfinite(steps) && steps == std::floor(steps) && std::fabs(steps) <= static_cast<double>(kMaxSteps) && !zeroBelow) {
+    code = zigzagged(static_cast<std::int64_t>(steps)) << 1;
   }
-  varint(kRawFloat);
-  f32(v);
+  if (std::isfinite(v) && !zeroBelow) {
+    const float tenths = std::nearbyint(v / kTenth);
+    if (std::fabs(tenths) <= static_cast<float>(kMaxTenths) && tenths * kTenth == v) {
+      const std::uint64_t asTenths = (zigzagged(static_cast<std::int64_t>(tenths)) << 2) | 3;
+      // Whichever is shorter: 100 look units are both 102400 steps and 1000 tenths.
+      if (code == kRawFloat || asTenths < code) code = asTenths;
+    }
+  }
+  varint(code);
+  if (code == kRawFloat) f32(v);
 }
 
 float ByteReader::compactFloat() {
   const std::size_t start = at_;
   const std::uint64_t u = varint();
   if (u == kRawFloat) return f32();
+  if ((u & 3) == 3) {
+    const std::int64_t k = unzigzagged(u >> 2);
+    if (k > kMaxTenths || k < -kMaxTenths) {
+      throw ReplayFault{"number out of range at " + std::string(what_) + "byte " + std::to_string(start)};
+    }
+    return static_cast<float>(k) * kTenth;
+  }
   if (u & 1) throw ReplayFault{"unknown number form " + std::to_string(u) + " at " + std::string(what_) + "byte " + std::to_string(start)};
   const std::uint64_t z = u >> 1;
   const auto k = static_cast<std::int64_t>((z >> 1) ^ (~(z & 1) + 1));

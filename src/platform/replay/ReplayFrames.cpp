@@ -125,23 +125,49 @@ std::uint32_t bitsOf(float v) {
   return bits;
 }
 
-// The time steps that change, ahead of the frames, a byte of each in turn: a window's steps differ in
-// their low bits only, so the planes of their high bytes are nearly constant and deflate to almost nothing.
+// A window's or page's time step is a whole number of microseconds (the runs measure frames so);
+// as one, it is exactly float(us) / 1e6f. Zero for a step that is not.
+std::int64_t microsecondsOf(float dt) {
+  if (!std::isfinite(dt) || !(dt > 0.f) || dt > 1e3f) return 0;
+  const std::int64_t us = std::llround(static_cast<double>(dt) * 1e6);
+  return static_cast<float>(us) / 1e6f == dt && bitsOf(static_cast<float>(us) / 1e6f) == bitsOf(dt) ? us : 0;
+}
+
+std::uint64_t zigzagOf(std::int64_t k) { return (static_cast<std::uint64_t>(k) << 1) ^ static_cast<std::uint64_t>(k >> 63); }
+std::int64_t unzigzagOf(std::uint64_t z) { return static_cast<std::int64_t>((z >> 1) ^ (~(z & 1) + 1)); }
+
+// The time steps that change, ahead of the frames, in a stream of their own: a step of whole
+// microseconds as the varint 2 × zigzag(its difference from the last such step), which a window's
+// jitter keeps to a byte or two; any other as 1 and its four bytes.
 void writeSteps(ByteWriter& out, const std::vector<std::uint32_t>& steps) {
-  out.varint(steps.size());
-  for (int plane = 0; plane < 4; ++plane) {
-    for (const std::uint32_t step : steps) out.u8(static_cast<std::uint8_t>(step >> (8 * plane)));
+  ByteWriter stream;
+  std::int64_t lastUs = 0;
+  for (const std::uint32_t step : steps) {
+    float dt;
+    std::memcpy(&dt, &step, 4);
+    if (const std::int64_t us = microsecondsOf(dt); us > 0) {
+      stream.varint(zigzagOf(us - lastUs) << 1);
+      lastUs = us;
+    } else {
+      stream.varint(1);
+      for (int i = 0; i < 4; ++i) stream.u8(static_cast<std::uint8_t>(step >> (8 * i)));
+    }
   }
+  out.varint(steps.size());
+  out.text(stream.bytes());
 }
 
 class FrameReader {
  public:
-  FrameReader(std::string_view planes, std::string_view entries, std::string_view values)
-      : planes_(planes), steps_(planes.size() / 4), in_(entries, "entry stream "), values_(values, "value stream ") {}
+  FrameReader(std::size_t steps, std::string_view stepStream, std::string_view entries, std::string_view values)
+      : steps_(steps), stepStream_(stepStream, "time step stream "), in_(entries, "entry stream "), values_(values, "value stream ") {}
 
   void finish() const {
     if (nextStep_ != steps_) {
       throw ReplayFault{std::to_string(steps_) + " time steps written, " + std::to_string(nextStep_) + " of them used"};
+    }
+    if (stepStream_.remaining() != 0) {
+      throw ReplayFault{std::to_string(stepStream_.remaining()) + " bytes left over in the time step stream"};
     }
     if (in_.remaining() != 0) throw ReplayFault{std::to_string(in_.remaining()) + " bytes left over in the entry stream"};
     if (values_.remaining() != 0) throw ReplayFault{std::to_string(values_.remaining()) + " bytes left over in the value stream"};
@@ -170,14 +196,24 @@ class FrameReader {
  private:
   float nextStep() {
     if (nextStep_ == steps_) throw ReplayFault{"changes its time step past the " + std::to_string(steps_) + " written"};
-    std::uint32_t bits = 0;
-    for (std::size_t plane = 0; plane < 4; ++plane) {
-      bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(planes_[plane * steps_ + nextStep_])) << (8 * plane);
-    }
     ++nextStep_;
-    float dt;
-    std::memcpy(&dt, &bits, 4);
-    return dt;
+    const std::uint64_t form = stepStream_.varint();
+    if (form == 1) {
+      std::uint32_t bits = 0;
+      for (int i = 0; i < 4; ++i) bits |= static_cast<std::uint32_t>(stepStream_.u8()) << (8 * i);
+      float dt;
+      std::memcpy(&dt, &bits, 4);
+      return dt;
+    }
+    if (form & 1) throw ReplayFault{"unknown time step form " + std::to_string(form)};
+    const std::int64_t difference = unzigzagOf(form >> 1);
+    // Ten minutes of microseconds bound any sane step; a sum past them is damage, not a frame.
+    constexpr std::int64_t kLongestUs = 600'000'000;
+    if (difference > kLongestUs || difference < -kLongestUs || lastUs_ + difference <= 0 || lastUs_ + difference > kLongestUs) {
+      throw ReplayFault{"time step of " + std::to_string(lastUs_) + " + " + std::to_string(difference) + " microseconds"};
+    }
+    lastUs_ += difference;
+    return static_cast<float>(lastUs_) / 1e6f;
   }
 
   void entry(JournalEntry& e) {
@@ -217,8 +253,9 @@ class FrameReader {
     into = names_[ref - 1];
   }
 
-  std::string_view planes_;
   std::size_t steps_;
+  ByteReader stepStream_;
+  std::int64_t lastUs_ = 0;
   ByteReader in_;
   ByteReader values_;
   std::size_t nextStep_ = 0;
@@ -262,10 +299,10 @@ void writeFrames(ByteWriter& out, const std::vector<ReplayFrame>& frames) {
 void readFrames(ByteReader& in, std::vector<ReplayFrame>& frames) {
   // Every frame is at least its flags byte.
   const std::size_t count = in.count(kReplayMaxFrames, 1, "frame count");
-  const std::size_t steps = in.count(count, 4, "time step count");
-  const std::string_view planes = in.take(4 * steps);
+  const std::size_t steps = in.count(count, 1, "time step count");
+  const std::string_view stepStream = in.chunk();
   const std::string_view entries = in.chunk();
-  FrameReader reader(planes, entries, in.chunk());
+  FrameReader reader(steps, stepStream, entries, in.chunk());
   frames.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
     try {

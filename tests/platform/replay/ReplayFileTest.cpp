@@ -2,6 +2,8 @@
 #include "platform/replay/ReplayFile.h"
 
 #include <gtest/gtest.h>
+
+#include <bit>
 #include <zlib.h>
 
 #include <cmath>
@@ -93,6 +95,29 @@ TEST(ReplayFile, FloatsOfEveryKindKeepTheirBits) {
     std::memcpy(&backBits, &back, 4);
     EXPECT_EQ(backBits, b) << std::hex << b;
     EXPECT_EQ(in.remaining(), 0u) << std::hex << b;
+  }
+}
+
+TEST(ReplayFile, MouseTenthsAndWholeMicrosecondStepsAreShortAndExact) {
+  // What the desktop bindings make of whole pixels, and what the window's frames measure.
+  for (int k : {1, -3, 7, 25, -250, 1000}) {
+    const float v = static_cast<float>(k) * 0.1f;
+    replay_codec::ByteWriter out;
+    out.compactFloat(v);
+    EXPECT_LE(out.bytes().size(), 2u) << k;
+    replay_codec::ByteReader in(out.bytes(), "");
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(in.compactFloat()), std::bit_cast<std::uint32_t>(v)) << k;
+  }
+  Replay replay;
+  replay.header.build = "0.1.0";
+  for (int us : {16667, 16200, 17900, 33333, 250000, 100}) replay.frames.push_back({static_cast<float>(us) / 1e6f, {}});
+  replay.frames.push_back({1.f / 60.f, {}});  // a headless step, not whole microseconds
+  replay.frames.push_back({static_cast<float>(16001) / 1e6f, {}});
+  ReplayReadResult read = decodeReplay(encodeReplay(replay), "steps");
+  ASSERT_TRUE(read.replay) << read.error;
+  ASSERT_EQ(read.replay->frames.size(), replay.frames.size());
+  for (std::size_t i = 0; i < replay.frames.size(); ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(read.replay->frames[i].dt), std::bit_cast<std::uint32_t>(replay.frames[i].dt)) << i;
   }
 }
 
