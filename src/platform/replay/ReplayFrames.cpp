@@ -36,7 +36,8 @@ constexpr std::uint64_t kNewName = 0;
 constexpr std::size_t kMaxEntries = kReplayMaxFrames;
 
 // The first frame's time step is compared with the default one, so a fixed-step run writes none.
-constexpr float kFirstPreviousDt = ReplayFrame{}.dt;
+// (Not constexpr: the browser build's libc++ has no constexpr vector, which a ReplayFrame holds.)
+const float kFirstPreviousDt = ReplayFrame{}.dt;
 
 // The fields each kind uses, besides the flag (which every entry's first byte carries).
 enum Field : unsigned { kKey = 1, kId = 2, kX = 4, kY = 8, kZ = 16, kW = 32, kName = 64 };
