@@ -8,8 +8,10 @@ include(${ASEDIO_WEB_DEPS})
 # The map reader catches the JSON parser's exceptions, so they must work in WebAssembly too.
 set(ASEDIO_WEB_FLAGS -fexceptions)
 # clang 14 takes coroutines from <experimental/coroutine> (see platform/core/Coroutine.h) and warns
-# that it will stop doing so; this toolchain is fixed, so the warning tells nothing.
-add_compile_options(${ASEDIO_WEB_FLAGS} -Wno-deprecated-experimental-coroutine "SHELL:-include ${PROJECT_SOURCE_DIR}/cmake/web/include/WebCompat.h")
+# that it will stop doing so; this toolchain is fixed, so the warning tells nothing. (Both, like the
+# compatibility header, for C++ alone: musl's maths sources are C.)
+add_compile_options(${ASEDIO_WEB_FLAGS} "$<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>"
+                    "$<$<COMPILE_LANGUAGE:CXX>:-include${PROJECT_SOURCE_DIR}/cmake/web/include/WebCompat.h>")
 add_link_options(${ASEDIO_WEB_FLAGS})
 
 # Header-only Debian packages, each through a folder of its own so no other system header leaks in.
@@ -55,6 +57,12 @@ add_custom_target(asedio_layers ALL
 asedio_library(asedio_platform ${src}/platform/*.cpp)
 add_dependencies(asedio_platform asedio_layers)
 target_link_libraries(asedio_platform PUBLIC web_headers web_sqlite web_bullet web_recast ZLIB::ZLIB)
+# CMake knows no whole-archive link for emscripten; wasm-ld takes the same flags as GNU ld.
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+# musl's maths as the desktop has them (CMakeLists.txt): the same code as emscripten's libc, but ours
+# to keep, whatever a later emscripten does with its own.
+target_link_libraries(asedio_platform PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,asedio_maths>")
 
 asedio_library(asedio_game ${src}/match/*.cpp ${src}/horde/*.cpp ${src}/player/*.cpp ${src}/shops/*.cpp
                ${src}/frontend/*.cpp ${src}/services/*.cpp)
@@ -70,6 +78,15 @@ target_compile_definitions(asedio_maps PRIVATE ASEDIO_SOURCE_DIR="/")
 
 asedio_library(asedio_content ${src}/content/*.cpp)
 target_link_libraries(asedio_content PUBLIC asedio_maps asedio_game asedio_procedural)
+
+# The bot is linked for the recorder's sake (a bot's match keeps the bot's count of its shots); the
+# page plays none. The session records every match of the page, as the desktop's runs do.
+asedio_library(asedio_bot ${src}/bot/*.cpp)
+target_link_libraries(asedio_bot PUBLIC asedio_content)
+asedio_library(asedio_session ${src}/session/*.cpp)
+target_link_libraries(asedio_session PUBLIC asedio_bot)
+# A replay names the build that made it; the desktop re-plays the page's only when both say the same.
+target_compile_definitions(asedio_session PRIVATE ASEDIO_VERSION="${PROJECT_VERSION}")
 
 # As on the desktop, the renderer links only what it may include.
 asedio_library(asedio_render ${src}/render/*.cpp)
@@ -87,7 +104,7 @@ add_executable(asedio ${app_sources})
 target_compile_options(asedio PRIVATE ${ASEDIO_WARNINGS} -Wno-dollar-in-identifier-extension)
 target_include_directories(asedio PRIVATE ${src})
 # The page plays no bot: the headless runs that drive one stay out.
-target_link_libraries(asedio PRIVATE asedio_render asedio_content)
+target_link_libraries(asedio PRIVATE asedio_render asedio_content asedio_session)
 target_compile_definitions(asedio PRIVATE ASEDIO_VERSION="${PROJECT_VERSION}")
 
 # The page: index.html around asedio.js / asedio.wasm / asedio.data in one folder, served as is.

@@ -9,6 +9,9 @@ On both, the match pauses whenever the player cannot be playing (the page hidden
 the focus or the pointer lock lost, the WebGL context lost) and draws again once the context is back.
 Then, on a copy of the site in a fresh browser: what is served and how, installability, an offline
 start, an update while a match runs, and the player's data exported and imported (a damaged import refused).
+Last, a match played on the page with keys, mouse turns and shots, left for the menu: its replay is
+re-played by the desktop build (build/dev/asedio, or ASEDIO_NATIVE), which must reach the same state
+at every game second.
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
@@ -498,6 +501,111 @@ def player_data_round_trip(page, game, out):
     game.click("BotonCerrarSettings")
 
 
+# ---- The same match on the desktop: the page's replay re-played by the native build ----
+
+KEYS = {"w": ("KeyW", 87), "a": ("KeyA", 65), "s": ("KeyS", 83), "d": ("KeyD", 68)}
+MATCH_SECONDS = 24  # game seconds of scripted play (the page steps 1/60 s a frame)
+
+
+def native_program():
+    """The desktop build that re-plays the page's match: ASEDIO_NATIVE, else build/dev/asedio, built
+    when missing (.ci/run has built it already with scripts/test)."""
+    given = os.environ.get("ASEDIO_NATIVE")
+    if given:
+        return given
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    program = os.path.join(root, "build", "dev", "asedio")
+    if not os.path.exists(program):
+        subprocess.run([os.path.join(root, "scripts", "build"), "dev"], check=True)
+    return program
+
+
+def hold_key(page, key, down):
+    code, key_code = KEYS[key]
+    page.send("Input.dispatchKeyEvent", type="rawKeyDown" if down else "keyUp", key=key, code=code,
+              windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+
+
+def turn(page, at, dx, dy, steps, seconds):
+    """The mouse moved by (dx, dy) pixels in `steps` moves over `seconds`; with the pointer locked
+    the game reads each move's movementX/Y. Returns where the mouse ends."""
+    x, y = at
+    for _ in range(steps):
+        x, y = x + dx / steps, y + dy / steps
+        page.send("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        page.pump(seconds / steps)
+    return x, y
+
+
+def fire(page, at, seconds):
+    page.send("Input.dispatchMouseEvent", type="mousePressed", x=at[0], y=at[1], button="left", clickCount=1)
+    page.pump(seconds)
+    page.send("Input.dispatchMouseEvent", type="mouseReleased", x=at[0], y=at[1], button="left", clickCount=1)
+
+
+def same_match_on_the_desktop(site, out):
+    import base64
+    server, url = serve(site)
+    browser = Browser()
+    try:
+        page = browser.open_page()
+        page.desktop(1280, 720)
+        game = Game(page)
+        load(page, url + "?fixed-step")
+        play_pueblo(page, game)
+        page.eval("window.turns = 0; document.addEventListener('mousemove', function (e) {"
+                  " if (e.movementX || e.movementY) turns++; }); true")
+        start = game.match()["gameTime"]
+        at = (640, 360)
+        page.click(*at)  # the page's click: it takes the pointer lock, and fires nothing
+        page.pump(0.3)
+        check(page.eval("document.pointerLockElement === Module.canvas"), "replayed match: the pointer is locked for looking")
+        ammo = [game.text("TextMunicionArma")]
+        # Walk, strafe and back off while looking around, with bursts of fire between.
+        for key, dx, dy in (("w", 240, 0), ("d", -160, 30), ("w", -200, -20), ("a", 320, -10), ("s", -120, 0)):
+            hold_key(page, key, True)
+            at = turn(page, at, dx, dy, steps=12, seconds=2.4)
+            fire(page, at, 1.2)
+            hold_key(page, key, False)
+            ammo.append(game.text("TextMunicionArma"))
+            page.pump(0.4)
+        page.pump(max(0.0, MATCH_SECONDS - (game.match()["gameTime"] - start)))
+        turns = page.eval("turns")
+        check(turns >= 40 and len(set(ammo)) > 1, f"replayed match: the mouse turned the view ({turns} moves) and fired ({ammo})")
+
+        # Left for the menu through the pause menu: the recorder finishes the match and keeps its replay.
+        watch_for_the_pause(page)
+        page.eval("Document.prototype.exitPointerLock.call(document); true")
+        paused, _ = wait_paused(page, game, "replayed match")
+        played = paused["gameTime"] - start
+        game.click("ButtonMenu")
+        game.wait_scene(1)
+        page.pump(0.5)
+        check(played >= MATCH_SECONDS - 1, f"replayed match: {played:.1f} game seconds played on Pueblo, then MENÚ")
+        found = page.eval("Module.ccall('asedio_latest_replay', 'number', [], []) ? asedioPage.replay : null")
+        check(found and found["name"].endswith(".replay") and "Pueblo" in found["name"],
+              f"the page kept the match's replay ({found and found['name']})")
+        replay = os.path.join(out, "browser-match.replay")
+        with open(replay, "wb") as f:
+            f.write(base64.b64decode(found["base64"]))
+        problems = [text for level, text in page.console if level == "error"] + page.exceptions
+        check(not problems, "no console error in the replayed match" + ("" if not problems else f": {problems}"))
+    finally:
+        browser.close()
+        server.terminate()
+
+    program = native_program()
+    run = subprocess.run([program, "--replay", replay, "--report", "json"], capture_output=True, text=True, timeout=STALL_SECONDS)
+    print(f"native re-play of {replay} ({os.path.getsize(replay)} bytes): exit {run.returncode}", flush=True)
+    print(run.stdout.strip(), flush=True)
+    if run.stderr.strip():
+        print(run.stderr.strip(), flush=True)
+    check(run.returncode == 0, "the desktop build re-plays the page's match to the same state at every game second")
+    report = json.loads(run.stdout)
+    check(report["map"] == "Pueblo" and report["end"] == "left" and abs(report["game_seconds"] - paused["gameTime"]) < 0.002,
+          f"the re-play ran to the page's last frame ({report['game_seconds']} s, the page paused at {paused['gameTime']:.3f} s)")
+
+
 def main():
     site, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
@@ -705,6 +813,7 @@ def main():
         check(not errors, "no console error" + ("" if not errors else f": {errors}"))
 
         installed_and_offline(site, out, timings)
+        same_match_on_the_desktop(site, out)
     finally:
         with open(os.path.join(out, "timings.json"), "w") as f:
             json.dump(timings, f, indent=1)

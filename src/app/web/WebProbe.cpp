@@ -1,6 +1,10 @@
 // What the page's tests may ask the running game: where a named element is on the page, the text
-// a label shows, the scene loaded, the match's pause and health. Read-only; nothing here changes the game.
+// a label shows, the scene loaded, the match's pause and health, the newest replay kept. Read-only;
+// nothing here changes the game.
 #include <emscripten.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "app/web/WebRun.h"
 #include "match/GameManager.h"
@@ -92,6 +96,45 @@ EMSCRIPTEN_KEEPALIVE int asedio_match() {
       },
       hub->IsPausedGame() ? 1 : 0, world->time().timeScale(), menu ? 1 : 0, health ? health->live : -1,
       world->time().timeAsDouble());
+  return 1;
+}
+
+// The newest file of <data>/replays into asedioPage.replay ({name, base64}; null when none is kept),
+// so a test can re-play the page's match on another build. 1 when there is one.
+EMSCRIPTEN_KEEPALIVE int asedio_latest_replay() {
+  asedio::World* world = asedio::WebRun::currentWorld();
+  std::filesystem::path newest;
+  std::filesystem::file_time_type newestTime{};
+  std::error_code error;
+  if (world && !world->config().dataDir.empty()) {
+    const std::filesystem::path folder = world->config().dataDir / "replays";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+      if (!entry.is_regular_file(error) || entry.path().extension() != ".replay") continue;
+      const auto written = entry.last_write_time(error);
+      // A name taken twice in one second gets "-2" before its dot, which sorts before the first:
+      // the time written says which is newer, the name only breaks a tie.
+      if (newest.empty() || written > newestTime || (written == newestTime && entry.path() > newest)) {
+        newest = entry.path();
+        newestTime = written;
+      }
+    }
+  }
+  if (newest.empty()) {
+    EM_ASM({ window.asedioPage.replay = null; });
+    return 0;
+  }
+  EM_ASM(
+      {
+        var path = UTF8ToString($0);
+        var bytes = FS.readFile(path);
+        var text = "";
+        for (var i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        var found = {};
+        found.name = path.substring(path.lastIndexOf("/") + 1);
+        found.base64 = btoa(text);
+        window.asedioPage.replay = found;
+      },
+      newest.c_str());
   return 1;
 }
 

@@ -36,6 +36,7 @@ constexpr std::uint64_t kNewName = 0;
 constexpr std::size_t kMaxEntries = kReplayMaxFrames;
 
 // The first frame's time step is compared with the default one, so a fixed-step run writes none.
+// (Not constexpr: the browser build's libc++ has no constexpr vector, which a ReplayFrame holds.)
 const float kFirstPreviousDt = ReplayFrame{}.dt;
 
 // The fields each kind uses, besides the flag (which every entry's first byte carries).
