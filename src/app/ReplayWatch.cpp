@@ -33,6 +33,9 @@ struct SdlSession {
   ~SdlSession() { SDL_Quit(); }
 };
 
+// The watch controls, and what they ask of the watching loop.
+enum class WatchCommand { None, TogglePause, Speed1, Speed2, Speed4, OneFrame, Leave };
+
 // Only the watch controls are read; a held key's repeats would step or toggle twice.
 WatchCommand commandOf(const SDL_Event& event) {
   if (event.type == SDL_QUIT) return WatchCommand::Leave;
@@ -104,6 +107,10 @@ ReplayWatchResult watchReplay(const Options& options, const GameMaps& recordedMa
   bool silent = false;
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   Uint64 last = SDL_GetPerformanceCounter();
+  const auto setSpeed = [&state](int speed) {
+    state.speed = speed;
+    state.paused = false;
+  };
   bool running = true;
   while (running) {
     const Uint64 frameStart = SDL_GetPerformanceCounter();
@@ -114,9 +121,10 @@ ReplayWatchResult watchReplay(const Options& options, const GameMaps& recordedMa
     while (SDL_PollEvent(&event)) {
       switch (commandOf(event)) {
         case WatchCommand::TogglePause: state.paused = !state.paused; break;
-        case WatchCommand::Speed1: state.speed = 1, state.paused = false; break;
-        case WatchCommand::Speed2: state.speed = 2, state.paused = false; break;
-        case WatchCommand::Speed4: state.speed = 4, state.paused = false; break;
+        // Picking a speed while paused is asking to watch at it.
+        case WatchCommand::Speed1: setSpeed(1); break;
+        case WatchCommand::Speed2: setSpeed(2); break;
+        case WatchCommand::Speed4: setSpeed(4); break;
         case WatchCommand::OneFrame: oneFrame = state.paused; break;
         case WatchCommand::Leave: running = false; break;
         case WatchCommand::None: break;

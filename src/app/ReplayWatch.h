@@ -18,9 +18,6 @@ struct ReplayWatchResult {
   std::string error;
 };
 
-// The watch controls, and what they ask of the watching loop.
-enum class WatchCommand { None, TogglePause, Speed1, Speed2, Speed4, OneFrame, Leave };
-
 // Plays `replay` (read and checked by the caller) in a window until the watcher leaves: Space pauses
 // and carries on, 1, 2 and 4 pick the speed, the right arrow plays one frame while paused, Escape or
 // closing the window leaves. The world is made with the replay's seed and no data folder, so nothing

@@ -21,6 +21,8 @@ constexpr float kBannerPadding = 18.f;
 // The panel's height with the keys line under the banner's and without it.
 constexpr float kBannerTwoLines = 62.f;
 constexpr float kBannerOneLine = 40.f;
+// The room between the health bar (bottom left, to 284) and the ammunition (bottom right), centred.
+constexpr float kBannerWidest = 680.f;
 
 std::size_t bannerCodePoints(const std::string& text) {
   return static_cast<std::size_t>(
@@ -80,10 +82,17 @@ ReplayBanner::ReplayBanner(World& world) : world_(world) {
 void ReplayBanner::show(const ReplayWatchState& state) {
   namespace names = replay_banner_names;
   const std::string line = replayBannerText(state), keys = replayKeysText(state);
-  if (SceneObject* o = world_.findObject(names::kText, true)) o->getComponent<Text>()->text = line;
+  // A long line (a parting late in a long match) gets smaller rather than wider than the room there.
+  int fontSize = kBannerFontSize;
+  while (fontSize > kBannerKeysFontSize && bannerWidthOf(line, fontSize) + 2.f * kBannerPadding > kBannerWidest) --fontSize;
+  if (SceneObject* o = world_.findObject(names::kText, true)) {
+    Text& text = *o->getComponent<Text>();
+    text.text = line;
+    text.fontSize = fontSize;
+  }
   if (SceneObject* o = world_.findObject(names::kKeys, true)) o->getComponent<Text>()->text = keys;
   if (SceneObject* o = world_.findObject(names::kPanel, true)) {
-    const float width = std::max(bannerWidthOf(line, kBannerFontSize), bannerWidthOf(keys, kBannerKeysFontSize));
+    const float width = std::max(bannerWidthOf(line, fontSize), bannerWidthOf(keys, kBannerKeysFontSize));
     RectTransform& rect = *o->getComponent<RectTransform>();
     rect.sizeDelta = {width + 2.f * kBannerPadding, keys.empty() ? kBannerOneLine : kBannerTwoLines};
   }

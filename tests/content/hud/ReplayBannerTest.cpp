@@ -58,9 +58,16 @@ TEST(ReplayBanner, DrawsOverEveryCanvasAtTheBottomAndCatchesNoPointer) {
   // Under the health bar's top (bottom left, 36 to 64 up) and clear of the middle of the view.
   EXPECT_LT(r.y + r.height, 100.f);
   EXPECT_NEAR(r.x + r.width / 2.f, 640.f, 1.f);
-  // Wide enough for the keys line, narrower than the space between the health bar and the ammo.
+  // Wide enough for the keys line.
   EXPECT_GT(r.width, 420.f);
-  EXPECT_LT(r.width, 760.f);
+  // Whatever it says, it stays clear of the health bar (bottom left, to x 284) and the ammunition.
+  for (const ReplayWatchState& state : {ReplayWatchState{"Pueblo", 1, true, false, {}},
+                                        ReplayWatchState{"Pueblo", 1, false, false, 1234567}}) {
+    banner.show(state);
+    const Rect wide = panel->getComponent<RectTransform>()->worldRect();
+    EXPECT_GE(wide.x, 290.f) << replayBannerText(state);
+    EXPECT_LE(wide.x + wide.width, 990.f) << replayBannerText(state);
+  }
 }
 
 }  // namespace
