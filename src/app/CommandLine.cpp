@@ -102,7 +102,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
       ->check(CLI::Validator(checkGameSeconds, "S"));
   app.add_option("--report", report, "Headless report format: text or json")->check(CLI::IsMember({"text", "json"}));
   auto* replay = app.add_option("--replay", o.replay,
-                 "Re-play a recorded match from FILE: headless, print its report; in a window, watch it")
+                 "Re-play a recorded match from FILE: with --headless (or no display) print its report; in a window, watch "
+                 "it (Space pause, 1/2/4 speed, Right one frame while paused, Esc leave)")
       ->check(CLI::Validator([](const std::string& v) { return v.empty() ? "expected a file, got \"\"" : std::string(); },
                              "FILE"));
   // A replay brings its own seed, difficulty, player and length.

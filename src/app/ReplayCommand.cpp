@@ -4,17 +4,25 @@
 #include <cstdio>
 #include <string>
 
+#include "app/ReplayWatch.h"
 #include "session/Report.h"
 #include "session/ReplayRun.h"
 
 namespace asedio {
 
 int runReplay(const Options& options, const GameMaps& maps, bool hasDisplay) {
-  (void)hasDisplay;
   ReplayLoad load = loadReplay(options.replay, maps);
   if (!load.replay) {
     std::fprintf(stderr, "asedio: %s\n", load.error.c_str());
     return kReplayRefused;
+  }
+  if (!options.headless && hasDisplay) {
+    ReplayWatchResult watched = watchReplay(options, maps, *load.replay);
+    if (watched.opened) {
+      if (!watched.error.empty()) std::fprintf(stderr, "asedio: %s\n", watched.error.c_str());
+      return watched.exitCode;
+    }
+    std::fprintf(stderr, "asedio: %s; re-playing it headless\n", watched.error.c_str());
   }
   ReplayResult result = replayHeadless(*load.replay, maps);
   if (result.exitCode == kReplayRefused) {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Plays a scripted minute (consent, menu, then Pueblo) in a real window under Xvfb (Mesa's software GL), then a
 # match to its end and back to the menu, then a run of what the player is told, then two runs that end with the pause menu open, then checks
-# the screenshots and the settings they left. Arguments: the asedio program, the test program, a scratch folder.
+# the screenshots and the settings they left, and re-plays headless every match they recorded. Arguments: the asedio program, the test program, a scratch folder.
 set -e
 asedio=$1
 tests=$2
@@ -51,6 +51,13 @@ until [ -n "$(ls "$dir/leave/stopped/data/screenshots" 2>/dev/null)" ]; do
 done
 kill -TERM "$(cat "$dir/leave/stopped/pid")"
 wait "$waiting"
+# Every match the windows played was recorded: each is re-played headless, its report and exit status
+# kept beside it for the checks (status 0: it kept to the window's match at every game second).
+find "$dir" -name '*.replay' | while read -r replay; do
+  status=0
+  "$asedio" --headless --replay "$replay" --report json >"$replay.json" 2>"$replay.err" || status=$?
+  echo "$status" >"$replay.status"
+done
 ASEDIO_WINDOW_SHOTS="$dir/data" ASEDIO_WINDOW_DEATH="$dir/death" ASEDIO_WINDOW_LEAVE="$dir/leave" \
-ASEDIO_WINDOW_HINTS="$dir/hints" \
-  "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*:WindowHintsRunTest.*:*WindowLeaveRunTest.*'
+ASEDIO_WINDOW_HINTS="$dir/hints" ASEDIO_WINDOW_RUNS="$dir" \
+  "$tests" --gtest_filter='WindowShotsTest.*:WindowDeathRunTest.*:WindowHintsRunTest.*:*WindowLeaveRunTest.*:WindowReplays*'
