@@ -1,5 +1,5 @@
 # Fails the build when a source file includes what its layer may not see:
-#   platform < {game folders, procedural} < maps < content < bot < session < render < app,
+#   platform < {game folders, procedural} < maps < content < bot < session < {render, server} < app,
 # and inside platform/, where each room sees only its own and the rooms of lower tiers:
 #   base < {input, prefs} < {core, replay} < {anim, visual, audio, physics, nav, ui} < {kit, providers}.
 # Our own headers are named from src/, in quotes, with the case they have on disk. Any other spelling
@@ -18,6 +18,7 @@ set(allowed_content platform ${game} procedural maps content)
 set(allowed_bot ${allowed_content} bot)
 set(allowed_session ${allowed_bot} session)  # runs a match headless: no window, no GL
 set(allowed_render platform procedural render)  # draws what it is handed: no scene or game rule
+set(allowed_server ${allowed_session} server)  # the services server: re-plays with the session, no SDL or GL
 set(allowed_app ${allowed_session} render app)
 
 # platform's rooms, lowest tier first; rooms of one tier never include each other, so no cycle can form.
