@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct StoreBackend {
   std::function<std::unique_ptr<ServicesStore>()> open;  // a new, empty store each call
   bool available() const { return skipReason.empty(); }
 };
+
+// gtest names a backend by its name, not its bytes.
+inline void PrintTo(const StoreBackend& backend, std::ostream* out) { *out << backend.name; }
 
 std::vector<StoreBackend> storeBackends();
 
