@@ -13,7 +13,8 @@
 #   not under CI=true, where that is a failure: scripts/setup installs postgresql-15.
 #
 # initdb and the server refuse to run as root; as root, the cluster runs as `nobody` (ASEDIO_PG_USER
-# names another), which then owns DIR, and root signs in as itself.
+# names another), which then owns DIR, and root signs in as itself. Where that user cannot reach DIR,
+# or DIR is too long a path for a socket, the cluster lives in a temporary folder DIR links to.
 set -euo pipefail
 
 bin=${ASEDIO_PG_BIN:-/usr/lib/postgresql/15/bin}
@@ -40,9 +41,9 @@ free_port() {
 }
 
 stop_cluster() {
-  local dir=$1
-  [ -d "$dir" ] || return 0
-  dir=$(cd "$dir" && pwd)
+  local link=$1 dir
+  [ -e "$link" ] || { [ -L "$link" ] && rm -f "$link"; return 0; }
+  dir=$(cd "$link" && pwd -P)
   if [ -f "$dir/watchdog.pid" ]; then
     kill -- "-$(cat "$dir/watchdog.pid")" 2>/dev/null || true
   fi
@@ -50,6 +51,7 @@ stop_cluster() {
     as_owner "$bin/pg_ctl" -D "$dir/data" -m immediate -w -t 30 stop >/dev/null 2>&1 || true
   fi
   rm -rf "$dir"
+  [ ! -L "$link" ] || rm -f "$link"
 }
 
 start_cluster() {
@@ -57,14 +59,21 @@ start_cluster() {
   have_postgres || die "no PostgreSQL 15 in $bin (scripts/setup installs postgresql-15)"
   stop_cluster "$dir"
   mkdir -p "$dir"
-  dir=$(cd "$dir" && pwd)
-  # The socket's path must fit in sockaddr_un (107 bytes with its name .s.PGSQL.PORT).
-  [ ${#dir} -le 90 ] || die "$dir is too long a path for a Unix socket"
-  local user
+  dir=$(cd "$dir" && pwd -P)
+  local user owner=${ASEDIO_PG_USER:-nobody}
   user=$(id -un)
-  if [ "$(id -u)" -eq 0 ]; then
-    chown "${ASEDIO_PG_USER:-nobody}" "$dir"
-    as_owner test -w "$dir" || die "${ASEDIO_PG_USER:-nobody} cannot reach $dir (a parent folder closed to it?)"
+  if [ "$(id -u)" -eq 0 ]; then chown "$owner" "$dir"; fi
+  # The socket's path must fit in sockaddr_un (107 bytes with its name .s.PGSQL.PORT), and as root the
+  # cluster's owner must reach the folder: a build tree in root's home is closed to `nobody`. Failing
+  # either, the cluster lives in a folder of the system's temporary one and DIR links to it.
+  if [ ${#dir} -gt 90 ] || ! as_owner test -w "$dir"; then
+    rm -rf "$dir"
+    local real
+    real=$(mktemp -d "${TMPDIR:-/tmp}/asedio-pg.XXXXXX")
+    if [ "$(id -u)" -eq 0 ]; then chown "$owner" "$real"; fi
+    ln -s "$real" "$dir"
+    dir=$real
+    as_owner test -w "$dir" || die "$owner cannot write to $dir"
   fi
   chmod 700 "$dir"
   as_owner "$bin/initdb" -D "$dir/data" -U "$user" --auth-local=trust --auth-host=reject -E UTF8 \
