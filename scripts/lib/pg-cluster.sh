@@ -109,7 +109,7 @@ case "${1:-}" in
     stop_cluster "$2"
     ;;
   run)
-    [ $# -ge 4 ] && [ "$3" = "--" ] || die "usage: pg-cluster.sh run DIR -- COMMAND..."
+    if [ $# -lt 4 ] || [ "$3" != "--" ]; then die "usage: pg-cluster.sh run DIR -- COMMAND..."; fi
     dir=$2
     shift 3
     if ! have_postgres; then
