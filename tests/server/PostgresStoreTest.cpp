@@ -66,6 +66,44 @@ TEST_F(PostgresStore, TwoServersDrainOneQueueClaimingEachScoreOnce) {
   EXPECT_EQ(second->leaderboard("Pueblo", 10).size(), 1u);
 }
 
+// Two servers taking the same replays at the same moment (a player retrying against a load balancer):
+// each replay becomes one score, and the server that lost the race names it.
+TEST_F(PostgresStore, TwoServersTakingOneReplayAtOnceKeepOneScore) {
+  auto first = openPostgresStore(connection_);
+  auto second = openPostgresStore(connection_);
+  auto player = first->addPlayer("Ana", "t", 1);
+  ASSERT_TRUE(player);
+  constexpr int kReplays = 60;
+  std::vector<std::int64_t> ids[2];
+  std::vector<std::thread> servers;
+  for (int side = 0; side < 2; ++side) {
+    servers.emplace_back([&, side] {
+      ServicesStore& server = side ? *second : *first;
+      for (int i = 0; i < kReplays; ++i) {
+        ScoreRecord s;
+        s.playerId = player->id;
+        s.replayHash = "same-" + std::to_string(i);
+        std::int64_t existing = 0;
+        try {
+          auto added = server.addScore(s, "b", &existing);
+          ids[side].push_back(added ? added->id : -existing);
+        } catch (const StoreError& error) {
+          ADD_FAILURE() << error.what();
+          ids[side].push_back(0);
+        }
+      }
+    });
+  }
+  for (auto& server : servers) server.join();
+  ASSERT_EQ(ids[0].size(), ids[1].size());
+  for (int i = 0; i < kReplays; ++i) {
+    // One side added it (a positive id), the other was told of that same id (negated here).
+    std::int64_t a = ids[0][static_cast<std::size_t>(i)], b = ids[1][static_cast<std::size_t>(i)];
+    EXPECT_TRUE((a > 0 && b == -a) || (b > 0 && a == -b)) << "replay " << i << ": " << a << ", " << b;
+  }
+  EXPECT_EQ(first->pendingCount(), kReplays);
+}
+
 // A killed server's claim comes back to the other once its lease runs out.
 TEST_F(PostgresStore, AKilledServersClaimReturnsToTheOther) {
   auto survivor = openPostgresStore(connection_);
