@@ -4,6 +4,8 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -86,7 +88,13 @@ int main(int argc, char** argv) {
     asedio::HttpService http(routes, limits.maxBodyBytes, serverLog);
     const int bound = http.bind(bind, port);
     verification.start();
-    std::thread serving([&http] { http.run(); });
+    std::atomic<bool> ended{false};
+    std::thread serving([&] {
+      http.run();
+      ended = true;
+    });
+    // A stop signal before the server takes connections would find nothing to stop.
+    while (!http.running() && !ended) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     serverLog("asedio-services on http://" + bind + ":" + std::to_string(bound) + ", " + std::to_string(workers) +
               " verification workers");
     int signal = 0;
