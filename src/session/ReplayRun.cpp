@@ -59,7 +59,9 @@ ReplayLoad loadReplay(const std::filesystem::path& file, const GameMaps& maps) {
   return load;
 }
 
-ReplayResult replayHeadless(const Replay& replay, const GameMaps& recordedMaps) {
+ReplayResult replayHeadless(const Replay& replay, const GameMaps& maps) { return replayHeadless(replay, maps, {}); }
+
+ReplayResult replayHeadless(const Replay& replay, const GameMaps& recordedMaps, const std::function<bool()>& keepGoing) {
   ReplayResult result;
   GameMaps maps = recordedMaps;
   maps.difficulty = difficultyNamed(replay.header.difficulty);
@@ -79,6 +81,12 @@ ReplayResult replayHeadless(const Replay& replay, const GameMaps& recordedMaps) 
   }
   MatchStats& stats = world.system<MatchStats>();
   while (!playback.done()) {
+    if (keepGoing && !keepGoing()) {
+      result.error = "the re-play was stopped after " + std::to_string(playback.framesPlayed()) + " of " +
+                     std::to_string(replay.frames.size()) + " frames";
+      result.exitCode = kReplayStopped;
+      return result;
+    }
     playback.stepFrame();
     readMatchCounters(world, report);
   }

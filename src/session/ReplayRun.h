@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,6 +25,8 @@ ReplayLoad loadReplay(const std::filesystem::path& file, const GameMaps& maps);
 // recorded (3: the build is not deterministic, a fault of ours).
 inline constexpr int kReplayRefused = 2;
 inline constexpr int kReplayParted = 3;
+// A re-play its caller stopped before the end (a server's time cap, its shutdown).
+inline constexpr int kReplayStopped = 4;
 
 struct ReplayResult {
   MatchReport report;
@@ -32,5 +35,7 @@ struct ReplayResult {
 };
 // Plays it in a fresh headless world with no data folder; `maps` as the run loaded them.
 ReplayResult replayHeadless(const Replay& replay, const GameMaps& maps);
+// The same, asking `keepGoing` before each frame: false ends it there with kReplayStopped.
+ReplayResult replayHeadless(const Replay& replay, const GameMaps& maps, const std::function<bool()>& keepGoing);
 
 }  // namespace asedio

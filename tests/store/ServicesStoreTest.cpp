@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "server/ServicesStore.h"
-#include "server/StoreBackends.h"
+#include "store/StoreBackends.h"
 
 namespace asedio {
 namespace {

@@ -1,5 +1,5 @@
 // The stores the conformance tests run on: SQLite in a temporary file, PostgreSQL in a fresh schema.
-#include "server/StoreBackends.h"
+#include "store/StoreBackends.h"
 
 #include <unistd.h>
 

@@ -9,7 +9,7 @@
 
 #include "server/PostgresConnection.h"
 #include "server/ServicesStore.h"
-#include "server/StoreBackends.h"
+#include "store/StoreBackends.h"
 
 namespace asedio {
 namespace {
