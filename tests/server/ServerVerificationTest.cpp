@@ -1,5 +1,6 @@
 // A recorded bot match goes through the whole server: submitted over loopback HTTP, re-played by a
-// worker, on the board. Tampered copies of it are each rejected with their reason.
+// worker, on the board. Tampered copies of it are each rejected with their reason. On every store the
+// build has: SQLite, and PostgreSQL when the test runs beside a cluster (ctest server.verification_postgres).
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -15,14 +16,20 @@
 #include "server/ThrowingStore.h"
 #include "server/VerificationWorkers.h"
 #include "session/ReplayTestSupport.h"
+#include "store/StoreBackends.h"
 
 namespace asedio {
 namespace {
 
 using nlohmann::json;
 
-class ServerVerification : public ::testing::Test {
+class ServerVerification : public ::testing::TestWithParam<test::StoreBackend> {
  protected:
+  void SetUp() override {
+    if (!GetParam().available()) GTEST_SKIP() << GetParam().skipReason;
+    store_ = GetParam().open();
+  }
+
   static void SetUpTestSuite() {
     std::string error;
     maps_ = new GameMaps(*loadGameMaps(error));
@@ -55,13 +62,12 @@ class ServerVerification : public ::testing::Test {
   static inline test::TempDataFolder* data_ = nullptr;
   static inline test::RecordedMatch* recorded_ = nullptr;
   static inline std::string* bytes_ = nullptr;
-  std::unique_ptr<ServicesStore> store_ = openSqliteStore(":memory:");
+  std::unique_ptr<ServicesStore> store_;
   int players_ = 0;
 };
 
-TEST_F(ServerVerification, AMatchSubmittedOverHttpIsVerifiedAndMakesTheBoard) {
-  test::TempDataFolder folder("server-e2e");
-  std::unique_ptr<ServicesStore> store = openServicesStore("sqlite:" + (folder / "services.db").string());
+TEST_P(ServerVerification, AMatchSubmittedOverHttpIsVerifiedAndMakesTheBoard) {
+  ServicesStore* store = store_.get();
   const auto clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
   VerificationOptions options;
   options.workers = 1;
@@ -118,7 +124,7 @@ TEST_F(ServerVerification, AMatchSubmittedOverHttpIsVerifiedAndMakesTheBoard) {
   workers.stop();
 }
 
-TEST_F(ServerVerification, TamperedReplaysAreEachRejectedWithTheirReason) {
+TEST_P(ServerVerification, TamperedReplaysAreEachRejectedWithTheirReason) {
   Replay turned = decoded();
   ASSERT_GT(turned.frames.size(), 300u);
   JournalEntry turn = JournalEntry::named(JournalKind::DeviceAxis, "Mouse X");
@@ -145,7 +151,7 @@ TEST_F(ServerVerification, TamperedReplaysAreEachRejectedWithTheirReason) {
   }
 }
 
-TEST_F(ServerVerification, AReplayOverItsCpuCapIsRejectedAndAVerifiedOneUnlocksNothingItDidNotEarn) {
+TEST_P(ServerVerification, AReplayOverItsCpuCapIsRejectedAndAVerifiedOneUnlocksNothingItDidNotEarn) {
   VerificationOptions capped;
   capped.cpuSecondsCap = 0.0;
   const ScoreRecord over = decidedHere(*bytes_, capped);
@@ -160,6 +166,9 @@ TEST_F(ServerVerification, AReplayOverItsCpuCapIsRejectedAndAVerifiedOneUnlocksN
   ASSERT_LT(verified.kills, 50) << "an eight-second match proves no achievement; pick figures that do";
   EXPECT_TRUE(store_->achievements(verified.playerId).empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, ServerVerification, ::testing::ValuesIn(test::storeBackends()),
+                         [](const ::testing::TestParamInfo<test::StoreBackend>& info) { return info.param.name; });
 
 TEST(VerificationWorkerPool, SurvivesAFailingDatabaseAndStops) {
   test::ThrowingStore store;
