@@ -23,7 +23,8 @@ class World;
 
 class SettingGame : public Component {
  public:
-  static inline Ref<SettingGame> instanceSetting;
+  // One a thread: a server re-plays several matches at once, each world on a thread of its own.
+  static inline thread_local Ref<SettingGame> instanceSetting;
 
   std::shared_ptr<AudioMixer> mixer;
   float _valueVolumenSound = 0.f;

@@ -2,6 +2,10 @@
 // so another try (here or on another server) picks it up again.
 #include "server/VerificationWorkers.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <time.h>
 
 #include <algorithm>
@@ -36,7 +40,14 @@ VerificationWorkers::~VerificationWorkers() { stop(); }
 
 void VerificationWorkers::start() {
   stopping_ = false;
-  for (int i = 0; i < std::max(1, options_.workers); ++i) threads_.emplace_back([this, i] { loop(i); });
+  for (int i = 0; i < std::max(1, options_.workers); ++i) {
+    threads_.emplace_back([this, i] {
+      // Re-plays are background work that can take every core: at the lowest priority, a request
+      // (a board read, a submission) is answered at once however many re-plays are running.
+      setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
+      loop(i);
+    });
+  }
 }
 
 void VerificationWorkers::stop() {

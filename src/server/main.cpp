@@ -50,11 +50,16 @@ int main(int argc, char** argv) {
   std::string database;
   int workers = asedio::defaultVerificationWorkers();
   std::string bind = "127.0.0.1";
+  asedio::RouteLimits limits;
   app.add_option("--port", port, "the TCP port to listen on")->check(CLI::Range(1, 65535));
   app.add_option("--data-dir", dataDir, "the folder of the server's SQLite database");
   app.add_option("--database", database, "sqlite:PATH, a path, or a postgresql:// URL (default: services.db in the data folder)");
   app.add_option("--workers", workers, "threads re-playing submitted scores")->check(CLI::Range(1, 256));
   app.add_option("--bind", bind, "the address to listen on");
+  app.add_option("--requests-per-minute", limits.requestsPerMinute, "requests one address may make a minute")
+      ->check(CLI::Range(std::int64_t{1}, std::int64_t{1000000}));
+  app.add_option("--scores-per-minute", limits.submissionsPerMinute, "scores one player may submit a minute")
+      ->check(CLI::Range(std::int64_t{1}, std::int64_t{1000000}));
   CLI11_PARSE(app, argc, argv);
 
   // SIGTERM and SIGINT are taken by one waiting thread (below), so every other thread runs undisturbed.
@@ -83,7 +88,6 @@ int main(int argc, char** argv) {
     gethostname(host, sizeof host - 1);
     options.name = std::string(host) + ":" + std::to_string(getpid());
     asedio::VerificationWorkers verification(*store, *maps, clock, options, serverLog);
-    asedio::RouteLimits limits;
     asedio::ServiceRoutes routes(*store, clock, limits, [&verification] { verification.wake(); });
     asedio::HttpService http(routes, limits.maxBodyBytes, serverLog);
     const int bound = http.bind(bind, port);

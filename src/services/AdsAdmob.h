@@ -24,7 +24,8 @@ class InterstitialAd;
 
 class AdsAdmob : public Component {
  public:
-  static inline Ref<AdsAdmob> instanceAdsAdmob;
+  // One a thread: a server re-plays several matches at once, each world on a thread of its own.
+  static inline thread_local Ref<AdsAdmob> instanceAdsAdmob;
 
   bool ActiveTestAds = false;
   std::string idApp;

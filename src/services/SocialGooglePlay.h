@@ -22,7 +22,8 @@ struct GamesScreen;
 
 class SocialGooglePlay : public Component {
  public:
-  static inline Ref<SocialGooglePlay> instanceSocialGooglePlay;
+  // One a thread: a server re-plays several matches at once, each world on a thread of its own.
+  static inline thread_local Ref<SocialGooglePlay> instanceSocialGooglePlay;
 
   bool playerConnect = false;
   bool _isServiceGoogleAvailable = false;

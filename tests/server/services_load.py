@@ -70,7 +70,9 @@ class Server:
     def __init__(self, binary, data, database):
         self.port = free_port()
         self.base = f"http://127.0.0.1:{self.port}"
-        args = [binary, "--port", str(self.port), "--data-dir", data]
+        # One address and one player send everything here: the limits meant for the public are lifted.
+        args = [binary, "--port", str(self.port), "--data-dir", data, "--requests-per-minute", "1000000",
+                "--scores-per-minute", "1000000"]
         if database:
             args += ["--database", database]
         self.log = open(os.path.join(data, f"server-{self.port}.log"), "wb")
