@@ -65,6 +65,20 @@ std::string checkFolder(const std::string& v) { return v.empty() ? "expected a f
 
 }  // namespace
 
+std::string checkServicesUrl(const std::string& url) {
+  for (const char* scheme : {"http://", "https://"}) {
+    const std::string prefix = scheme;
+    if (url.rfind(prefix, 0) != 0) continue;
+    const std::string rest = url.substr(prefix.size());
+    if (rest.empty() || rest[0] == '/' || rest[0] == ':') return "expected a host after " + prefix + ", got " + quotedText(url);
+    for (unsigned char c : rest) {
+      if (c <= ' ' || c == 0x7f) return "expected a URL without spaces or control characters, got " + quotedText(url);
+    }
+    return {};
+  }
+  return "expected an http:// or https:// URL, got " + quotedText(url);
+}
+
 bool isMapFile(const std::string& map) { return map.size() > 5 && map.substr(map.size() - 5) == ".json"; }
 
 ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out, std::string& err) {
@@ -106,6 +120,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
                  "it (Space pause, 1/2/4 speed, Right one frame while paused, Esc leave)")
       ->check(CLI::Validator([](const std::string& v) { return v.empty() ? "expected a file, got \"\"" : std::string(); },
                              "FILE"));
+  app.add_option("--services", o.services, "Games server for sign-in, scores and leaderboards (http://HOST:PORT)")
+      ->check(CLI::Validator(checkServicesUrl, "URL"));
   // A replay brings its own seed, difficulty, player and length.
   for (CLI::Option* other : {seed, difficulty, script, bot, skill, limit}) replay->excludes(other);
 

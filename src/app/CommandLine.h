@@ -27,6 +27,9 @@ struct Options {
   std::optional<double> maxGameSeconds;
   ReportFormat report = ReportFormat::Text;
   std::string replay;  // --replay FILE: re-play (headless) or watch (window) a recorded match
+  // --services URL: the games server (http:// or https://); unset, the "ServiciosURL" preference, and
+  // without that the offline games service.
+  std::optional<std::string> services;
 };
 
 struct ParseResult {
@@ -38,6 +41,9 @@ struct ParseResult {
 // Parses argv. --help and --version print to `out` and exit 0; an unknown flag or a bad value
 // writes one line naming it to `err` and exits 2.
 ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out, std::string& err);
+
+// "" when `url` can name a games server (http:// or https:// and a host), else what is wrong with it.
+std::string checkServicesUrl(const std::string& url);
 
 // True when --map names a map file rather than one of the three maps.
 bool isMapFile(const std::string& map);
