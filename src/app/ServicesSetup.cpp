@@ -1,0 +1,40 @@
+// The run's games server: the URL chosen, the online providers made, kept replays submitted.
+#include "app/ServicesSetup.h"
+
+#include <chrono>
+
+#include "platform/core/World.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/providers/OnlineGameServices.h"
+#include "platform/providers/Providers.h"
+#include "platform/providers/ServicesClient.h"
+
+namespace asedio {
+
+std::string servicesUrlFor(const Options& options, World& world) {
+  if (options.services) return *options.services;
+  const std::string stored = world.prefs().getString(kServiciosUrlPref);
+  if (stored.empty()) return {};
+  if (std::string problem = checkServicesUrl(stored); !problem.empty()) {
+    world.log().warning(std::string("services: preference \"") + kServiciosUrlPref + "\": " + problem +
+                        "; playing with the offline service");
+    return {};
+  }
+  return stored;
+}
+
+void goOnline(World& world, std::unique_ptr<HttpClient> http) {
+  Providers& providers = world.system<Providers>();
+  providers.setOnline(std::make_unique<ServicesClient>(std::move(http), world.config().dataDir, world.log()));
+  // The names offered at sign-up differ from run to run; the world's own random is the match's.
+  const auto seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  providers.setGameServices(std::make_unique<OnlineGameServices>(world, *providers.online(), seed));
+}
+
+std::function<void(const std::filesystem::path&)> submitKeptReplays(World& world) {
+  return [&world](const std::filesystem::path& replay) {
+    if (ServicesClient* online = world.system<Providers>().online()) online->submit(replay);
+  };
+}
+
+}  // namespace asedio
