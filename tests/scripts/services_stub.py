@@ -71,7 +71,7 @@ class Stub(BaseHTTPRequestHandler):
                 out["reason"] = "la repetición no llega a esa puntuación"
             return self.answer(200, out)
         if self.path.startswith("/api/v1/leaderboard"):
-            rows = [("Marta", 5120, 9, "Cuartel"), ("Jugador1234" if not players else list(players.values())[0], 900, 3, "Pueblo"),
+            rows = [("Marta", 5120, 9, "Cuartel"), ("Jugador1234" if not players else list(players.values())[-1], 900, 3, "Pueblo"),
                     ("<b>Zed</b>", 610, 2, "Cloacas")]
             return self.answer(200, {"entries": [{"rank": i + 1, "name": n, "score": s, "waves": w, "map": m,
                                                   "replay": "/api/v1/replays/%d" % (i + 1)} for i, (n, s, w, m) in enumerate(rows)]})
