@@ -26,7 +26,7 @@ namespace asedio {
 MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optional<InputScript> script) {
   World world(worldConfigFor(options, /*headless=*/true));
   prepareGameWorld(world, maps);
-  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, std::make_unique<DesktopHttpClient>(url));
+  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, url, std::make_unique<DesktopHttpClient>(url));
   MatchRecorder& recorder =
       world.system<MatchRecorder>(maps, headlessRecorderSetup(options, world.config().dataDir, submitKeptReplays(world)));
 

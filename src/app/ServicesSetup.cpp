@@ -23,9 +23,9 @@ std::string servicesUrlFor(const Options& options, World& world) {
   return stored;
 }
 
-void goOnline(World& world, std::unique_ptr<HttpClient> http) {
+void goOnline(World& world, const std::string& url, std::unique_ptr<HttpClient> http) {
   Providers& providers = world.system<Providers>();
-  providers.setOnline(std::make_unique<ServicesClient>(std::move(http), world.config().dataDir, world.log()));
+  providers.setOnline(std::make_unique<ServicesClient>(std::move(http), world.config().dataDir, world.log(), url));
   // The names offered at sign-up differ from run to run; the world's own random is the match's.
   const auto seed = static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
   providers.setGameServices(std::make_unique<OnlineGameServices>(world, *providers.online(), seed));

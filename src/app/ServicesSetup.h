@@ -22,7 +22,7 @@ inline constexpr const char* kServiciosUrlPref = "ServiciosURL";
 std::string servicesUrlFor(const Options& options, World& world);
 
 // The online service over `http` (the platform's client for `url`).
-void goOnline(World& world, std::unique_ptr<HttpClient> http);
+void goOnline(World& world, const std::string& url, std::unique_ptr<HttpClient> http);
 
 // What a recorder does with each replay it kept: give it to the games server, when there is one.
 std::function<void(const std::filesystem::path&)> submitKeptReplays(World& world);

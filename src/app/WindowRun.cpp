@@ -89,7 +89,7 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
   World world(worldConfigFor(options, /*headless=*/false));
   prepareGameWorld(world, maps);
   // Before the first scene: its games-service client signs in through whichever service is set.
-  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, std::make_unique<DesktopHttpClient>(url));
+  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, url, std::make_unique<DesktopHttpClient>(url));
   MatchRecorder& recorder = world.system<MatchRecorder>(
       maps, playerRecorderSetup(options, world.config().dataDir, "window", submitKeptReplays(world)));
 

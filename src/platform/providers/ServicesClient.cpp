@@ -37,8 +37,8 @@ std::string submissionLine(const Submission& s) {
   return {};
 }
 
-ServicesClient::ServicesClient(std::unique_ptr<HttpClient> http, std::filesystem::path dataDir, Log& log)
-    : http_(std::move(http)), dataDir_(std::move(dataDir)), log_(log) {
+ServicesClient::ServicesClient(std::unique_ptr<HttpClient> http, std::filesystem::path dataDir, Log& log, std::string server)
+    : http_(std::move(http)), dataDir_(std::move(dataDir)), log_(log), server_(std::move(server)) {
   std::string problem;
   player_ = loadServicesPlayer(dataDir_, problem);
   if (!problem.empty()) log_.warning("services: " + problem + "; signing up again");

@@ -50,7 +50,9 @@ class ServicesClient {
   static constexpr int kMostBackoffFrames = 3600;
   static constexpr int kCheckEveryFrames = 30;
 
-  ServicesClient(std::unique_ptr<HttpClient> http, std::filesystem::path dataDir, Log& log);
+  // `server` names it for the player (the settings show it); the requests go through `http`.
+  ServicesClient(std::unique_ptr<HttpClient> http, std::filesystem::path dataDir, Log& log, std::string server = {});
+  const std::string& server() const { return server_; }
 
   // ---- the player ----
   const std::optional<ServicesPlayer>& player() const { return player_; }
@@ -87,6 +89,7 @@ class ServicesClient {
   std::unique_ptr<HttpClient> http_;
   std::filesystem::path dataDir_;
   Log& log_;
+  std::string server_;
   std::optional<ServicesPlayer> player_;
   std::vector<Submission> submissions_;
   bool busy_ = false;  // one submission call at a time keeps the order and the server's rate
