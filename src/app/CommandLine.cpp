@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ServicesSetup.h"
 #include "maps/MapCatalogue.h"
 #include "platform/core/EchoText.h"
 
@@ -64,20 +65,6 @@ std::string checkGameSeconds(const std::string& v) {
 std::string checkFolder(const std::string& v) { return v.empty() ? "expected a folder, got \"\"" : std::string(); }
 
 }  // namespace
-
-std::string checkServicesUrl(const std::string& url) {
-  for (const char* scheme : {"http://", "https://"}) {
-    const std::string prefix = scheme;
-    if (url.rfind(prefix, 0) != 0) continue;
-    const std::string rest = url.substr(prefix.size());
-    if (rest.empty() || rest[0] == '/' || rest[0] == ':') return "expected a host after " + prefix + ", got " + quotedText(url);
-    for (unsigned char c : rest) {
-      if (c <= ' ' || c == 0x7f) return "expected a URL without spaces or control characters, got " + quotedText(url);
-    }
-    return {};
-  }
-  return "expected an http:// or https:// URL, got " + quotedText(url);
-}
 
 bool isMapFile(const std::string& map) { return map.size() > 5 && map.substr(map.size() - 5) == ".json"; }
 

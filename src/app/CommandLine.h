@@ -42,9 +42,6 @@ struct ParseResult {
 // writes one line naming it to `err` and exits 2.
 ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out, std::string& err);
 
-// "" when `url` can name a games server (http:// or https:// and a host), else what is wrong with it.
-std::string checkServicesUrl(const std::string& url);
-
 // True when --map names a map file rather than one of the three maps.
 bool isMapFile(const std::string& map);
 

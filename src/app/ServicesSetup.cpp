@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "platform/core/EchoText.h"
 #include "platform/core/World.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/providers/OnlineGameServices.h"
@@ -10,6 +11,20 @@
 #include "platform/providers/ServicesClient.h"
 
 namespace asedio {
+
+std::string checkServicesUrl(const std::string& url) {
+  for (const char* scheme : {"http://", "https://"}) {
+    const std::string prefix = scheme;
+    if (url.rfind(prefix, 0) != 0) continue;
+    const std::string rest = url.substr(prefix.size());
+    if (rest.empty() || rest[0] == '/' || rest[0] == ':') return "expected a host after " + prefix + ", got " + quotedText(url);
+    for (unsigned char c : rest) {
+      if (c <= ' ' || c == 0x7f) return "expected a URL without spaces or control characters, got " + quotedText(url);
+    }
+    return {};
+  }
+  return "expected an http:// or https:// URL, got " + quotedText(url);
+}
 
 std::string servicesUrlFor(const Options& options, World& world) {
   if (options.services) return *options.services;

@@ -17,6 +17,9 @@ class World;
 
 inline constexpr const char* kServiciosUrlPref = "ServiciosURL";
 
+// "" when `url` can name a games server (http:// or https:// and a host), else what is wrong with it.
+std::string checkServicesUrl(const std::string& url);
+
 // The server's URL, or "" for the offline service. A stored URL that is not one is warned about
 // and ignored; the command line's was checked when it was parsed.
 std::string servicesUrlFor(const Options& options, World& world);

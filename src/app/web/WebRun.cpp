@@ -20,6 +20,8 @@
 #include "app/RunRecording.h"
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
+#include "app/ServicesSetup.h"
+#include "app/web/WebHttpClient.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebSafeArea.h"
 #include "app/web/WebStorage.h"
@@ -117,8 +119,10 @@ void WebRun::begin(int scene) {
   prepareGameWorld(*world_, maps_);
   World& world = *world_;
   current = world_.get();
+  // The page has no command line: its games server is the stored "ServiciosURL", if any.
+  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, url, std::make_unique<WebHttpClient>(url));
   // Every match of the page is kept, as on the desktop; the folder is the page's stored one.
-  world.system<MatchRecorder>(maps_, playerRecorderSetup(options, storage_.folder(), "browser"));
+  world.system<MatchRecorder>(maps_, playerRecorderSetup(options, storage_.folder(), "browser", submitKeptReplays(world)));
   storage_.setLogger([&world](const std::string& line) { world.log().error(line); });
 
   renderer_ = std::make_unique<GameRenderer>(&paintTexture);
