@@ -1,5 +1,5 @@
 // The results screen's games-server line: absent offline; with a server, the match's score from
-// "Comprobando la puntuación…" to its rank or the reason it was refused, and the older ones waiting.
+// "Comprobando la puntuación..." to its rank or the reason it was refused, and the older ones waiting.
 #include "content/hud/ScoreCheckLine.h"
 
 #include <gtest/gtest.h>
@@ -33,15 +33,15 @@ TEST(ScoreCheckLine, SaysWhatBecameOfTheNewestScoreAndHowManyOlderOnesWait) {
     const char* line;
   };
   const std::vector<Case> cases = {
-      {{}, 0, "Comprobando la puntuación…"},
-      {{inState(S::Verified, 4)}, 1, "Comprobando la puntuación…"},  // an older one is not this match's
-      {{inState(S::Sending)}, 0, "Comprobando la puntuación…"},
-      {{inState(S::Checking)}, 0, "Comprobando la puntuación…"},
+      {{}, 0, "Comprobando la puntuación..."},
+      {{inState(S::Verified, 4)}, 1, "Comprobando la puntuación..."},  // an older one is not this match's
+      {{inState(S::Sending)}, 0, "Comprobando la puntuación..."},
+      {{inState(S::Checking)}, 0, "Comprobando la puntuación..."},
       {{inState(S::Verified, 7)}, 0, "Puesto 7"},
       {{inState(S::Rejected, 0, "the re-play ended at 400")}, 0, "Puntuación rechazada: the re-play ended at 400"},
       {{inState(S::Waiting)}, 0, "Puntuación en espera: se enviará cuando responda el servidor"},
       {{inState(S::Waiting), inState(S::Verified, 2)}, 0, "Puesto 2 (1 anterior en espera)"},
-      {{inState(S::Waiting), inState(S::Waiting), inState(S::Checking)}, 2, "Comprobando la puntuación… (2 anteriores en espera)"},
+      {{inState(S::Waiting), inState(S::Waiting), inState(S::Checking)}, 2, "Comprobando la puntuación... (2 anteriores en espera)"},
   };
   for (const Case& c : cases) EXPECT_EQ(scoreCheckText(c.submissions, c.first), c.line);
 }
@@ -71,7 +71,7 @@ TEST(ScoreCheckLine, OnlyAWorldWithAGamesServerHasTheLineAndItFollowsTheVerdict)
   ASSERT_NE(line, nullptr);
   auto text = [&] { return line->getComponent<Text>()->text; };
   world.step(1.f / 60.f);
-  EXPECT_EQ(text(), "Comprobando la puntuación…");
+  EXPECT_EQ(text(), "Comprobando la puntuación...");
 
   // The match ends: its replay is kept and handed over.
   std::filesystem::create_directories(dir / "replays");
@@ -81,7 +81,7 @@ TEST(ScoreCheckLine, OnlyAWorldWithAGamesServerHasTheLineAndItFollowsTheVerdict)
   ASSERT_TRUE(http->answer(jsonAnswer(202, R"({"id": 8, "state": "pending"})")));
   world.step(1.f / 60.f);
   world.step(1.f / 60.f);
-  EXPECT_EQ(text(), "Comprobando la puntuación…");
+  EXPECT_EQ(text(), "Comprobando la puntuación...");
   for (int i = 0; i < ServicesClient::kCheckEveryFrames; ++i) world.step(1.f / 60.f);
   ASSERT_TRUE(http->answer(jsonAnswer(200, R"({"id": 8, "state": "verified", "rank": 12})"), "GET /api/v1/scores/8"));
   world.step(1.f / 60.f);

@@ -10,7 +10,7 @@
 namespace asedio {
 
 std::string scoreCheckText(const std::vector<Submission>& submissions, std::size_t first) {
-  if (submissions.size() <= first) return "Comprobando la puntuación…";
+  if (submissions.size() <= first) return "Comprobando la puntuación...";
   std::string line = submissionLine(submissions.back());
   int waiting = 0;
   for (std::size_t i = 0; i + 1 < submissions.size(); ++i) {

@@ -1,5 +1,5 @@
 // The results screen's line about the games server: what became of this match's score ("Comprobando
-// la puntuación…", "Puesto N", the reason it was rejected, or that it waits for the server), and how
+// la puntuación...", "Puesto N", the reason it was rejected, or that it waits for the server), and how
 // many earlier ones still wait. Only a world with a games server set has it.
 #pragma once
 

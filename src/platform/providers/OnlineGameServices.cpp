@@ -78,7 +78,7 @@ void OnlineGameServices::showSignUpPanel(Done done) {
                  [service, signedUp, self, status] {
                    auto s = service.lock();
                    if (!s) return;
-                   if (Text* t = status.get()) t->text = "Creando el jugador…";
+                   if (Text* t = status.get()) t->text = "Creando el jugador...";
                    (*s)->online_.signUp((*s)->offeredName_, [service, signedUp, self, status](const std::string& problem) {
                      if (service.expired()) return;
                      if (problem.empty()) {

@@ -23,7 +23,7 @@ constexpr float kRowStep = 46.f;
 void OnlineGameServices::fillLeaderboard(ProviderPanel& panel) {
   SceneObject& root = panel.object();
   addPanelText(world_, root, "Title", "Clasificación mundial", {0.f, -50.f}, 36);
-  Ref<Text> status = &addPanelText(world_, root, "Status", "Cargando…", {0.f, kFirstRow}, 22, kQuiet);
+  Ref<Text> status = &addPanelText(world_, root, "Status", "Cargando...", {0.f, kFirstRow}, 22, kQuiet);
   Ref<Text> saved = &addPanelText(world_, root, "Saved", "", {0.f, -615.f}, 18, kQuiet);
   Ref<ProviderPanel> self = &panel;
   std::weak_ptr<OnlineGameServices*> service = self_;
@@ -49,7 +49,7 @@ void OnlineGameServices::fillLeaderboard(ProviderPanel& panel) {
                      [service, saved, replay] {
                        auto me = service.lock();
                        if (!me) return;
-                       if (Text* t = saved.get()) t->text = "Descargando la repetición…";
+                       if (Text* t = saved.get()) t->text = "Descargando la repetición...";
                        (*me)->online_.download(replay, [saved](const std::filesystem::path& file, const std::string& why) {
                          Text* t = saved.get();
                          if (!t) return;
@@ -65,7 +65,7 @@ void OnlineGameServices::fillLeaderboard(ProviderPanel& panel) {
 void OnlineGameServices::fillAchievements(ProviderPanel& panel) {
   SceneObject& root = panel.object();
   addPanelText(world_, root, "Title", "Logros", {0.f, -50.f}, 36);
-  Ref<Text> status = &addPanelText(world_, root, "Status", "Cargando…", {0.f, -100.f}, 22, kQuiet);
+  Ref<Text> status = &addPanelText(world_, root, "Status", "Cargando...", {0.f, -100.f}, 22, kQuiet);
   Ref<ProviderPanel> self = &panel;
   std::weak_ptr<OnlineGameServices*> service = self_;
   online_.record([this, service, self, status](std::optional<PlayerRecord> record, const std::string& problem) {

@@ -137,7 +137,7 @@ std::string shownText(const std::string& text, std::size_t maxBytes) {
   if (out.size() <= maxBytes) return out;
   std::size_t cut = maxBytes;
   while (cut > 0 && (static_cast<unsigned char>(out[cut]) & 0xC0) == 0x80) --cut;
-  return out.substr(0, cut) + "…";
+  return out.substr(0, cut) + "...";
 }
 
 std::string tidyDisplayName(const std::string& name) {

@@ -54,7 +54,7 @@ std::optional<PlayerRecord> readPlayerRecord(const std::string& body, std::strin
 std::string failureOf(const HttpResponse& response);
 
 // A name or reason from outside made safe to draw: control characters become "?", and it is cut (on
-// a character's edge) to `maxBytes`.
+// a character's edge, "..." after it) to `maxBytes`.
 std::string shownText(const std::string& text, std::size_t maxBytes = 48);
 
 // A display name before it goes to the server: trimmed, inner runs of spaces made one; empty when

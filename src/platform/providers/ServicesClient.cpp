@@ -28,7 +28,7 @@ std::string submissionLine(const Submission& s) {
       return "Puntuación en espera: se enviará cuando responda el servidor";
     case SubmissionState::Sending:
     case SubmissionState::Checking:
-      return "Comprobando la puntuación…";
+      return "Comprobando la puntuación...";
     case SubmissionState::Verified:
       return "Puesto " + std::to_string(s.rank);
     case SubmissionState::Rejected:

@@ -110,7 +110,7 @@ TEST(OnlineGameServices, TheLeaderboardScreenShowsTheWorldsBestWithTheOwnRowMark
   f.games->startScreenForResult(f.games->createProxyActivity(), GamesScreen{GamesScreenKind::AllLeaderboards}, [](int) {});
   SceneObject* panel = f.world.findObject("ServicesLeaderboardPanel");
   ASSERT_NE(panel, nullptr);
-  EXPECT_EQ(panelText(*panel, "Status"), "Cargando…");
+  EXPECT_EQ(panelText(*panel, "Status"), "Cargando...");
   EXPECT_EQ(f.http->sent.back().path, "/api/v1/leaderboard?limit=10");
   f.http->answer(jsonAnswer(200, R"({"entries": [
       {"rank": 1, "name": "Bo\u001b[2J", "score": 5000, "waves": 12, "map": "Cuartel", "replay": "/api/v1/replays/9"},
@@ -122,7 +122,7 @@ TEST(OnlineGameServices, TheLeaderboardScreenShowsTheWorldsBestWithTheOwnRowMark
 
   pressPanelButton(f.world, *panel, "Row 2 Download");
   EXPECT_EQ(f.http->sent.back().path, "/api/v1/replays/17");
-  EXPECT_EQ(panelText(*panel, "Saved"), "Descargando la repetición…");
+  EXPECT_EQ(panelText(*panel, "Saved"), "Descargando la repetición...");
   f.http->answer(jsonAnswer(503, R"({"error": "busy"})"));
   f.frame();
   EXPECT_EQ(panelText(*panel, "Saved"), "No se pudo descargar: busy");

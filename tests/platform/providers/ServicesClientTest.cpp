@@ -145,7 +145,7 @@ TEST(ServicesClient, ASubmissionWaitsInTheOutboxWhileTheServerIsDownAndGoesWhenI
   c.http->answer(jsonAnswer(202, R"({"id": 17, "state": "pending"})"));
   c.frames(1);
   EXPECT_EQ(c.only().state, SubmissionState::Checking);
-  EXPECT_EQ(submissionLine(c.only()), "Comprobando la puntuación…");
+  EXPECT_EQ(submissionLine(c.only()), "Comprobando la puntuación...");
   c.frames(ServicesClient::kCheckEveryFrames);
   ASSERT_EQ(c.http->sent.size(), 4u);
   EXPECT_EQ(c.http->sent[3].path, "/api/v1/scores/17");
