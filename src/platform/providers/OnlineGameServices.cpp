@@ -37,7 +37,7 @@ void OnlineGameServices::makeAvailable(Done done) {
 }
 
 std::optional<GamesAccount> OnlineGameServices::lastSignedInAccount() {
-  if (!online_.player()) return std::nullopt;
+  if (!online_.signedIn()) return std::nullopt;
   return GamesAccount{std::to_string(online_.player()->id), online_.player()->name};
 }
 
@@ -46,7 +46,8 @@ void OnlineGameServices::silentSignIn(const GamesSignInClient&, Done done) {
 }
 
 void OnlineGameServices::interactiveSignIn(const GamesSignInClient&, Done done) {
-  if (online_.signedIn()) {
+  // A player who signed out on this machine comes back as themselves: the server gave one token.
+  if (online_.signedIn() || online_.signIn()) {
     if (done) done(true);
     return;
   }

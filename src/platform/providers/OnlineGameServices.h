@@ -1,8 +1,9 @@
 // OnlineGameServices: the games service when a games server is set — the bridge the game's menus
 // already call, over ServicesClient.
 //
-// Sign-in: silent succeeds for a player who has signed up on this machine (the token is kept);
-// the interactive one, the first time, puts up a panel offering a generated name ("Jugador1234",
+// Sign-in: silent succeeds for a player who has signed up on this machine (the token is kept) and
+// not signed out since; the interactive one brings a signed-out player straight back and, the
+// first time, puts up a panel offering a generated name ("Jugador1234",
 // another at the press of a button) and signs up with the one accepted; a headless run accepts the
 // first at once. Unlocks and scores are the server's to award from the replays it re-plays, so
 // here they are dropped. The leaderboards screen is the world's best from the server, the player's

@@ -15,6 +15,7 @@ struct ServicesPlayer {
   int id = 0;
   std::string name;
   std::string token;
+  bool signedOut = false;  // kept on this machine, but the player signed out
 };
 
 enum class ScoreState { Pending, Verified, Rejected };

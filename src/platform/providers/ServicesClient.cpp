@@ -79,6 +79,21 @@ void ServicesClient::signUp(const std::string& name, std::function<void(const st
 }
 
 void ServicesClient::signOut() {
+  if (!player_) return;
+  player_->signedOut = true;
+  std::string error;
+  if (!saveServicesPlayer(dataDir_, *player_, error)) log_.error("services: " + error);
+}
+
+bool ServicesClient::signIn() {
+  if (!player_) return false;
+  player_->signedOut = false;
+  std::string error;
+  if (!saveServicesPlayer(dataDir_, *player_, error)) log_.error("services: " + error);
+  return true;
+}
+
+void ServicesClient::forget() {
   player_.reset();
   forgetServicesPlayer(dataDir_);
 }
@@ -157,7 +172,7 @@ void ServicesClient::trySubmission(std::size_t index) {
     if (r.status == 401) {
       // A token the server no longer knows: the player signs up again, the replay waits.
       backOff(s, r);
-      signOut();
+      forget();
       return;
     }
     s.state = SubmissionState::Rejected;
@@ -188,7 +203,7 @@ void ServicesClient::update() {
     if (s.waitFrames > 0) --s.waitFrames;
   }
   http_->deliver();
-  if (busy_ || !player_) return;
+  if (busy_ || !signedIn()) return;
   for (std::size_t i = 0; i < submissions_.size(); ++i) {
     const Submission& s = submissions_[i];
     if (s.waitFrames > 0) continue;
@@ -209,7 +224,7 @@ void ServicesClient::leaderboard(int limit, Rows done) {
       std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
       return s;
     };
-    if (player_) {
+    if (signedIn()) {
       for (BoardEntry& row : *rows) row.own = lower(row.name) == lower(player_->name);
     }
     done(std::move(rows), {});
@@ -217,7 +232,7 @@ void ServicesClient::leaderboard(int limit, Rows done) {
 }
 
 void ServicesClient::record(Record done) {
-  if (!player_) return done(std::nullopt, "Sin sesión iniciada");
+  if (!signedIn()) return done(std::nullopt, "Sin sesión iniciada");
   HttpRequest request{"GET", "/api/v1/players/me", {}, {}, player_->token};
   http_->send(std::move(request), [done = std::move(done)](const HttpResponse& r) {
     if (r.status != 200) return done(std::nullopt, failureOf(r));

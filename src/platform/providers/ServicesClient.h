@@ -56,10 +56,14 @@ class ServicesClient {
 
   // ---- the player ----
   const std::optional<ServicesPlayer>& player() const { return player_; }
-  bool signedIn() const { return player_.has_value(); }
+  bool signedIn() const { return player_ && !player_->signedOut; }
   // POST /api/v1/players; `done` hears "" on success or what the player should read.
   void signUp(const std::string& name, std::function<void(const std::string& problem)> done);
+  // Signing out keeps the player on this machine (the server shows a token once): signIn() brings
+  // them back without asking the server. forget() drops them for good.
   void signOut();
+  bool signIn();
+  void forget();
 
   // ---- scores ----
   // A finished match's replay: into the outbox, and to the server as soon as it answers.

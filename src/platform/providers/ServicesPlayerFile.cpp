@@ -22,7 +22,12 @@ std::optional<ServicesPlayer> loadServicesPlayer(const std::filesystem::path& da
   std::stringstream text;
   text << in.rdbuf();
   std::optional<ServicesPlayer> player = readSignUp(text.str(), error);
-  if (!player) error = file.string() + " is not a games-server player file: " + error;
+  if (!player) {
+    error = file.string() + " is not a games-server player file: " + error;
+    return player;
+  }
+  const nlohmann::json j = nlohmann::json::parse(text.str(), nullptr, false);
+  player->signedOut = j.contains("signedOut") && j["signedOut"].is_boolean() && j["signedOut"].get<bool>();
   return player;
 }
 
@@ -39,7 +44,7 @@ bool saveServicesPlayer(const std::filesystem::path& dataDir, const ServicesPlay
     return false;
   }
   ::fchmod(fd.fd(), 0600);
-  const std::string body = nlohmann::json{{"id", player.id}, {"name", player.name}, {"token", player.token}}.dump();
+  const std::string body = nlohmann::json{{"id", player.id}, {"name", player.name}, {"token", player.token}, {"signedOut", player.signedOut}}.dump();
   if (!writeAll(fd.fd(), body, error)) return false;
   fd = FileHandle();
   std::filesystem::rename(part, dataDir / kServicesPlayerFile, ec);

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/providers/OfflineGameServices.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/providers/Providers.h"
+#include "platform/providers/ServicesPlayerFile.h"
 #include "support/FakeHttpClient.h"
 #include "support/ProviderWorlds.h"
 #include "support/TempDataFolder.h"
@@ -96,6 +99,42 @@ TEST(OnlineGameServices, AKeptTokenSignsInSilentlyOnTheNextRunWithoutAskingTheSe
   EXPECT_EQ(again.interactive(), true);
   EXPECT_EQ(again.world.findObject("ServicesSignUpPanel"), nullptr);
   EXPECT_TRUE(again.http->sent.empty());
+}
+
+TEST(OnlineGameServices, SigningOutKeepsThePlayerSoSigningInAgainNeedsNoNewNameButARefusedTokenIsForgotten) {
+  TempDataFolder dir("signout");
+  OnlineFixture f(/*headless=*/true, dir.path());
+  f.interactive();
+  f.http->answer(jsonAnswer(201, signUpAnswer("Ana")));
+  f.frame();
+  const GamesSignInClient client = f.games->signInClient(f.games->buildSignInOptions(false));
+  f.games->signOut(client, [] {});
+  EXPECT_FALSE(f.games->lastSignedInAccount());
+  std::optional<bool> silent;
+  f.games->silentSignIn(client, [&](bool ok) { silent = ok; });
+  EXPECT_EQ(silent, false);
+
+  // Signed out, nothing goes to the server; signed in again (no request), the score goes.
+  ServicesClient& online = *f.world.system<Providers>().online();
+  std::filesystem::create_directories(dir / "replays");
+  std::ofstream(dir / "replays" / "20270101-120000-Pueblo-9.replay") << "r";
+  online.submit(dir / "replays" / "20270101-120000-Pueblo-9.replay");
+  for (int i = 0; i < 5; ++i) f.frame();
+  const std::size_t sent = f.http->sent.size();
+  f.signedIn.reset();
+  EXPECT_EQ(f.interactive(), true);
+  EXPECT_EQ(f.http->sent.size(), sent);
+  EXPECT_EQ(f.games->lastSignedInAccount()->displayName, "Ana");
+  f.frame();
+  ASSERT_EQ(f.http->sent.size(), sent + 1);
+  EXPECT_EQ(f.http->sent.back().path, "/api/v1/scores");
+
+  // A token the server no longer takes: the player is forgotten and the score waits for a new one.
+  f.http->answer(jsonAnswer(401, R"({"error": "unknown token"})"));
+  f.frame();
+  EXPECT_FALSE(online.player());
+  EXPECT_FALSE(std::filesystem::exists(dir / kServicesPlayerFile));
+  EXPECT_EQ(online.submissions().at(0).state, SubmissionState::Waiting);
 }
 
 TEST(OnlineGameServices, TheLeaderboardScreenShowsTheWorldsBestWithTheOwnRowMarkedAndEscapedNames) {
