@@ -115,6 +115,10 @@ bool WebRun::start(std::string& error, bool bench) {
 void WebRun::begin(int scene) {
   Options options;
   options.dataDir = storage_.folder().string();
+  if (!services_.empty()) {
+    if (const std::string problem = checkServicesUrl(services_); problem.empty()) options.services = services_;
+    else std::fprintf(stderr, "asedio: ?servicios= %s; playing with the offline service\n", problem.c_str());
+  }
   world_ = std::make_unique<World>(worldConfigFor(options, /*headless=*/false));
   prepareGameWorld(*world_, maps_);
   World& world = *world_;
