@@ -9,10 +9,6 @@ std::string routeOf(const HttpRequest& r) { return r.method + " " + r.path; }
 
 void FakeHttpClient::send(HttpRequest request, Done done) {
   sent.push_back(request);
-  if (auto it = answerAll.find(routeOf(request)); it != answerAll.end()) {
-    due_.emplace_back(std::move(done), it->second);
-    return;
-  }
   held_.push_back({std::move(request), std::move(done)});
 }
 

@@ -1,9 +1,8 @@
 // FakeHttpClient: a games server scripted by the test — every request is recorded and held until
-// the test answers it (or answers every request to a route the same way with `answerAll`).
+// the test answers it; answers reach their callbacks at the next deliver(), as a frame would.
 #pragma once
 
 #include <deque>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,8 +19,6 @@ class FakeHttpClient : public HttpClient {
   };
   // Every request, in the order sent.
   std::vector<HttpRequest> sent;
-  // "METHOD path" → the answer given at once at the next deliver(); unset routes are held.
-  std::map<std::string, HttpResponse> answerAll;
 
   void send(HttpRequest request, Done done) override;
   void deliver() override;
