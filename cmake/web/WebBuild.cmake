@@ -95,7 +95,7 @@ target_link_libraries(asedio_render PUBLIC asedio_procedural web_sdl2 web_gl)
 # The window build's glue as it is, and the browser's own run in app/web. The page has no command
 # line, no headless or scripted runs and no process signals, so those parts stay out.
 file(GLOB app_sources CONFIGURE_DEPENDS ${src}/app/*.cpp ${src}/app/web/*.cpp)
-foreach(desktop_only main CommandLine WindowRun HeadlessRun InputScript StopSignals Report)
+foreach(desktop_only main CommandLine WindowRun HeadlessRun InputScript StopSignals Report DesktopHttpClient)
   list(REMOVE_ITEM app_sources ${src}/app/${desktop_only}.cpp)
 endforeach()
 asedio_unity_exclusions(${app_sources})
@@ -120,6 +120,8 @@ target_link_options(asedio PRIVATE
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
   -sEXPORTED_RUNTIME_METHODS=[ccall,UTF8ToString]
   -lidbfs.js
+  # The games server is reached with the browser's fetch (app/web/WebHttpClient).
+  -sFETCH=1
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/maps@/assets/maps"
   "SHELL:--preload-file ${font}@${font}")
 # A changed map or font packs the data file anew.

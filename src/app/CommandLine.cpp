@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ServicesSetup.h"
 #include "maps/MapCatalogue.h"
 #include "platform/core/EchoText.h"
 
@@ -106,6 +107,8 @@ ParseResult parseCommandLine(int argc, const char* const* argv, std::string& out
                  "it (Space pause, 1/2/4 speed, Right one frame while paused, Esc leave)")
       ->check(CLI::Validator([](const std::string& v) { return v.empty() ? "expected a file, got \"\"" : std::string(); },
                              "FILE"));
+  app.add_option("--services", o.services, "Games server for sign-in, scores and leaderboards (http://HOST:PORT)")
+      ->check(CLI::Validator(checkServicesUrl, "URL"));
   // A replay brings its own seed, difficulty, player and length.
   for (CLI::Option* other : {seed, difficulty, script, bot, skill, limit}) replay->excludes(other);
 

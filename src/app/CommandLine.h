@@ -27,6 +27,9 @@ struct Options {
   std::optional<double> maxGameSeconds;
   ReportFormat report = ReportFormat::Text;
   std::string replay;  // --replay FILE: re-play (headless) or watch (window) a recorded match
+  // --services URL: the games server (http:// or https://); unset, the "ServiciosURL" preference, and
+  // without that the offline games service.
+  std::optional<std::string> services;
 };
 
 struct ParseResult {

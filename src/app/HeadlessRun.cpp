@@ -6,10 +6,12 @@
 
 #include <unistd.h>
 
+#include "app/DesktopHttpClient.h"
 #include "app/GameWorld.h"
 #include "app/HeadlessScript.h"
 #include "app/StopSignals.h"
 #include "app/RunRecording.h"
+#include "app/ServicesSetup.h"
 #include "session/MatchReading.h"
 #include "session/MatchRecorder.h"
 #include "bot/Bot.h"
@@ -24,7 +26,9 @@ namespace asedio {
 MatchReport runHeadless(const Options& options, const GameMaps& maps, std::optional<InputScript> script) {
   World world(worldConfigFor(options, /*headless=*/true));
   prepareGameWorld(world, maps);
-  MatchRecorder& recorder = world.system<MatchRecorder>(maps, headlessRecorderSetup(options, world.config().dataDir));
+  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, url, std::make_unique<DesktopHttpClient>(url));
+  MatchRecorder& recorder =
+      world.system<MatchRecorder>(maps, headlessRecorderSetup(options, world.config().dataDir, submitKeptReplays(world)));
 
   MatchReport report;
   report.map = options.map.value_or(kDefaultMap);

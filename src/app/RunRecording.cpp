@@ -12,26 +12,28 @@ namespace asedio {
 namespace {
 
 // Keeps each finished match in <data>/replays; a run with nowhere to keep it still plays.
-std::function<void(Replay&&)> keepIn(const std::filesystem::path& dataDir) {
-  return [dataDir](Replay&& replay) {
+std::function<void(Replay&&)> keepIn(const std::filesystem::path& dataDir, KeptReplay kept) {
+  return [dataDir, kept = std::move(kept)](Replay&& replay) {
     if (dataDir.empty()) return;
     const ReplaySaved saved = saveReplay(dataDir, replay, std::time(nullptr));
     if (!saved.error.empty()) std::fprintf(stderr, "asedio: the match's replay was not kept: %s\n", saved.error.c_str());
+    else if (kept) kept(saved.file);
   };
 }
 
 }  // namespace
 
-RecorderSetup headlessRecorderSetup(const Options& options, const std::filesystem::path& dataDir) {
+RecorderSetup headlessRecorderSetup(const Options& options, const std::filesystem::path& dataDir, KeptReplay kept) {
   RecorderSetup setup;
   setup.recordedBy = options.bot ? "bot:" + options.botSkill : "headless";
   const std::uint64_t seed = options.seed;
   setup.seedFor = [seed](int) { return seed; };
-  setup.onFinished = keepIn(dataDir);
+  setup.onFinished = keepIn(dataDir, std::move(kept));
   return setup;
 }
 
-RecorderSetup playerRecorderSetup(const Options& options, const std::filesystem::path& dataDir, const char* recordedBy) {
+RecorderSetup playerRecorderSetup(const Options& options, const std::filesystem::path& dataDir, const char* recordedBy,
+                                  KeptReplay kept) {
   RecorderSetup setup;
   setup.recordedBy = recordedBy;
   if (options.seedGiven) {
@@ -43,7 +45,7 @@ RecorderSetup playerRecorderSetup(const Options& options, const std::filesystem:
         static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()) ^ std::random_device{}());
     setup.seedFor = [fresh](int) { return (*fresh)(); };
   }
-  setup.onFinished = keepIn(dataDir);
+  setup.onFinished = keepIn(dataDir, std::move(kept));
   return setup;
 }
 

@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 
+#include "app/DesktopHttpClient.h"
 #include "app/DeviceInput.h"
 #include "app/FrameReadout.h"
 #include "app/FrameStep.h"
@@ -16,6 +17,7 @@
 #include "app/Screenshot.h"
 #include "app/SdlAudio.h"
 #include "app/SdlInput.h"
+#include "app/ServicesSetup.h"
 #include "app/StopSignals.h"
 #include "app/Window.h"
 #include "content/hud/CaptureNotice.h"
@@ -86,7 +88,10 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
 
   World world(worldConfigFor(options, /*headless=*/false));
   prepareGameWorld(world, maps);
-  MatchRecorder& recorder = world.system<MatchRecorder>(maps, playerRecorderSetup(options, world.config().dataDir, "window"));
+  // Before the first scene: its games-service client signs in through whichever service is set.
+  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, url, std::make_unique<DesktopHttpClient>(url));
+  MatchRecorder& recorder = world.system<MatchRecorder>(
+      maps, playerRecorderSetup(options, world.config().dataDir, "window", submitKeptReplays(world)));
 
   GameRenderer renderer(&paintTexture);
   if (!renderer.valid()) {

@@ -14,6 +14,7 @@
 #include "frontend/SalirAplicacionInicio.h"
 #include "platform/core/PlayerDataTransfer.h"
 #include "platform/core/World.h"
+#include "platform/providers/Providers.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -115,6 +116,13 @@ void buildSettingsPanel(World& world, SceneObject& panel, ControlMenusInicio& me
   menu.textDynamicJoystick = rows.dynamicJoystick;
   menu.textStaticJoystick->setEnabled(false);
   menu.textDynamicJoystick->setEnabled(false);
+
+  // Which games server scores go to: set with --services or the "ServiciosURL" preference, and only
+  // shown when there is one, so the offline panel stays as it was.
+  if (ServicesClient* online = world.system<Providers>().online()) {
+    menuCaption(world, panel, "TextServidor", "SERVIDOR: " + shownText(online->server(), 60), {0.5f, 0.2f}, 24,
+                style::kMuted);
+  }
 
   // Back closes the panel as ACEPTAR does: the settings are saved and the map choice follows.
   backPresses(panel, menuButton(world, panel, menu_names::kBotonCerrarSettings, "ACEPTAR", {0.5f, kAceptarHeight},

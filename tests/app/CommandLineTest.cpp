@@ -80,6 +80,24 @@ TEST(CommandLine, BadInputExitsTwoWithOneLineNamingIt) {
   }
 }
 
+TEST(CommandLine, ServicesTakesAnHttpUrlAndRefusesAnyOtherWithOneLineAndExitTwo) {
+  EXPECT_FALSE(parse({}).options.services) << "no server unless one is named";
+  for (const char* good : {"http://127.0.0.1:8080", "https://asedio.example/", "http://localhost:9/base"}) {
+    ParseResult r = parse({"--services", good});
+    EXPECT_EQ(r.exitCode, std::nullopt) << good;
+    EXPECT_EQ(r.options.services, std::string(good));
+  }
+  for (const char* bad : {"ftp://127.0.0.1", "127.0.0.1:8080", "http://", "http:///x", "file:///etc/passwd",
+                          "http://a b", ""}) {
+    std::string err;
+    ParseResult r = parse({"--services", bad}, nullptr, &err);
+    ASSERT_TRUE(r.exitCode) << bad;
+    EXPECT_EQ(*r.exitCode, 2) << bad;
+    EXPECT_NE(err.find("--services"), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  }
+}
+
 TEST(CommandLine, TheLargestSeedAndTheLimitsOfGameTimeAreAccepted) {
   ParseResult r = parse({"--seed", "18446744073709551615", "--max-game-seconds", "0.1"});
   ASSERT_FALSE(r.exitCode);

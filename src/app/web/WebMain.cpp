@@ -30,6 +30,15 @@ void startGame(bool storageOk) {
   // index.html?bench: the frame-time measure instead of the game.
   const bool bench = EM_ASM_INT({ return new URLSearchParams(location.search).has('bench') ? 1 : 0; }) != 0;
   run->setFixedStep(EM_ASM_INT({ return new URLSearchParams(location.search).has('fixed-step') ? 1 : 0; }) != 0);
+  // index.html?servicios=URL: a games server for this visit, over the stored "ServiciosURL".
+  char services[512] = {};
+  EM_ASM(
+      {
+        var url = new URLSearchParams(location.search).get('servicios') || "";
+        if (typeof stringToUTF8 === 'function') stringToUTF8(url, $0, $1);
+      },
+      services, static_cast<int>(sizeof services));
+  run->setServices(services);
   if (!run->start(error, bench)) {
     asedio::pageFatal(error);
     return;

@@ -20,6 +20,8 @@
 #include "app/RunRecording.h"
 #include "app/Screenshot.h"
 #include "app/SdlInput.h"
+#include "app/ServicesSetup.h"
+#include "app/web/WebHttpClient.h"
 #include "app/web/WebPage.h"
 #include "app/web/WebSafeArea.h"
 #include "app/web/WebStorage.h"
@@ -113,12 +115,18 @@ bool WebRun::start(std::string& error, bool bench) {
 void WebRun::begin(int scene) {
   Options options;
   options.dataDir = storage_.folder().string();
+  if (!services_.empty()) {
+    if (const std::string problem = checkServicesUrl(services_); problem.empty()) options.services = services_;
+    else std::fprintf(stderr, "asedio: ?servicios= %s; playing with the offline service\n", problem.c_str());
+  }
   world_ = std::make_unique<World>(worldConfigFor(options, /*headless=*/false));
   prepareGameWorld(*world_, maps_);
   World& world = *world_;
   current = world_.get();
+  // The page has no command line: its games server is the stored "ServiciosURL", if any.
+  if (const std::string url = servicesUrlFor(options, world); !url.empty()) goOnline(world, url, std::make_unique<WebHttpClient>(url));
   // Every match of the page is kept, as on the desktop; the folder is the page's stored one.
-  world.system<MatchRecorder>(maps_, playerRecorderSetup(options, storage_.folder(), "browser"));
+  world.system<MatchRecorder>(maps_, playerRecorderSetup(options, storage_.folder(), "browser", submitKeptReplays(world)));
   storage_.setLogger([&world](const std::string& line) { world.log().error(line); });
 
   renderer_ = std::make_unique<GameRenderer>(&paintTexture);

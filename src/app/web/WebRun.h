@@ -38,6 +38,8 @@ class WebRun {
   // Every frame steps the game 1/60 s however long it took (index.html?fixed-step, for the browser
   // test): a busy machine plays the same frames, only slower.
   void setFixedStep(bool fixed) { fixedStep_ = fixed; }
+  // The page's ?servicios= URL; empty: the stored preference's, if any.
+  void setServices(std::string url) { services_ = std::move(url); }
   void frame();
   // The world of the page's run, for the page's own questions (WebProbe); null between runs.
   static World* currentWorld();
@@ -77,6 +79,7 @@ class WebRun {
   double last_ = 0.0;
   bool firstFrame_ = true;
   bool fixedStep_ = false;
+  std::string services_;
   bool contextLost_ = false;
   std::unique_ptr<WebBench> bench_;
   std::optional<StagedImport> import_;

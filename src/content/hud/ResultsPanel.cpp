@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "content/MatchScene.h"
+#include "content/hud/ScoreCheckLine.h"
 #include "content/hud/UiBuild.h"
 #include "match/Score.h"
 #include "platform/audio/AudioSource.h"
@@ -79,6 +80,7 @@ SceneObject& buildResultsPanel(World& world, SceneObject& hud, Difficulty dificu
   results.obMoney = &rowMoney;
   results.obWaves = &rowWaves;
   results.obTotal = &rowTotal;
+  addScoreCheckLine(world, panel);
   return panel;
 }
 

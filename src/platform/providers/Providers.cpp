@@ -23,6 +23,7 @@ Providers::~Providers() = default;
 void Providers::endOfFrame() {
   rewardedVideos_->update();
   interstitialAds_->update();
+  if (online_) online_->update();
 }
 
 }  // namespace asedio

@@ -13,6 +13,7 @@
 #include "platform/providers/Analytics.h"
 #include "platform/providers/GameServices.h"
 #include "platform/providers/InterstitialAds.h"
+#include "platform/providers/ServicesClient.h"
 #include "platform/providers/RewardedVideos.h"
 
 namespace asedio {
@@ -32,10 +33,15 @@ class Providers : public WorldSystem {
   void setInterstitialAds(std::unique_ptr<InterstitialAds> ads) { interstitialAds_ = std::move(ads); }
   GameServices& gameServices() { return *gameServices_; }
   void setGameServices(std::unique_ptr<GameServices> services) { gameServices_ = std::move(services); }
+  // The games server's client when one is set (--services, the "ServiciosURL" preference); null offline.
+  ServicesClient* online() { return online_.get(); }
+  void setOnline(std::unique_ptr<ServicesClient> online) { online_ = std::move(online); }
 
   void endOfFrame() override;
 
  private:
+  // Declared first so it goes last: the games-service bridge over it goes before it.
+  std::unique_ptr<ServicesClient> online_;
   std::unique_ptr<Analytics> analytics_;
   std::unique_ptr<RewardedVideos> rewardedVideos_;
   std::unique_ptr<InterstitialAds> interstitialAds_;
