@@ -59,6 +59,18 @@ class SqliteServicesStore final : public ServicesStore {
     Transaction t(*this);
     for (const char* statement : kServicesSchema) run(statement);
     t.commit();
+    // Board reads go through a connection of their own: in WAL they read beside the writers (the
+    // submissions, the workers' verdicts) instead of queueing behind them. A database in memory is
+    // one connection's alone, so there they share the writers'.
+    if (path != ":memory:" && !path.empty()) {
+      sqlite3* reader = nullptr;
+      if (sqlite3_open_v2(path.c_str(), &reader, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(reader, 5000);
+        boardReader_.reset(reader);
+      } else {
+        sqlite3_close_v2(reader);
+      }
+    }
   }
 
   std::optional<PlayerRecord> addPlayer(const std::string& name, const std::string& tokenHash,
@@ -194,8 +206,22 @@ class SqliteServicesStore final : public ServicesStore {
   }
 
   std::vector<LeaderboardRow> leaderboard(const std::string& map, int limit) override {
+    if (boardReader_) {
+      std::lock_guard<std::mutex> lock(boardMutex_);
+      sqlite3* reader = boardReader_.get();
+      if (sqliteRun(reader, "BEGIN") != SQLITE_OK) fail("beginning a board read");
+      std::vector<LeaderboardRow> rows = boardOn(reader, map, limit);
+      sqliteRun(reader, "COMMIT");
+      return rows;
+    }
     Transaction t(*this);
-    SqliteStatement s(db_.get(), (std::string(kRankedBest) +
+    std::vector<LeaderboardRow> rows = boardOn(db_.get(), map, limit);
+    t.commit();
+    return rows;
+  }
+
+  std::vector<LeaderboardRow> boardOn(sqlite3* db, const std::string& map, int limit) {
+    SqliteStatement s(db, (std::string(kRankedBest) +
                                  "SELECT rank, id, name, score, waves, map FROM ranked ORDER BY score DESC, id ASC LIMIT ?2")
                                     .c_str());
     check(s);
@@ -203,7 +229,6 @@ class SqliteServicesStore final : public ServicesStore {
     s.bind(2, static_cast<std::int64_t>(limit));
     std::vector<LeaderboardRow> rows;
     while (row(s)) rows.push_back(boardRow(s));
-    t.commit();
     return rows;
   }
 
@@ -339,6 +364,8 @@ class SqliteServicesStore final : public ServicesStore {
 
   std::unique_ptr<sqlite3, Close> db_;
   std::mutex mutex_;
+  std::unique_ptr<sqlite3, Close> boardReader_;
+  std::mutex boardMutex_;
 };
 
 }  // namespace
