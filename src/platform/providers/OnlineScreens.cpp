@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/World.h"
 #include "platform/providers/OnlineGameServices.h"
+
+#include "platform/core/ReplayViewer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -45,16 +47,24 @@ void OnlineGameServices::fillLeaderboard(ProviderPanel& panel) {
       const std::string tag = "Row " + std::to_string(row.rank);
       addPanelText(world_, p->object(), tag, line, {-90.f, y}, 22, row.own ? kOwnRow : kRow);
       const std::string replay = row.replay;
-      addPanelButton(world_, p->object(), tag + " Download", "Descargar", {480.f, y}, {180.f, 38.f},
-                     [service, saved, replay] {
+      // Where a watching window can be opened the row's button shows the match; elsewhere it keeps it.
+      const bool watchable = world_.system<ReplayViewer>().canWatch();
+      addPanelButton(world_, p->object(), tag + " Download", watchable ? "Ver" : "Descargar", {480.f, y},
+                     {180.f, 38.f}, [this, service, saved, replay] {
                        auto me = service.lock();
                        if (!me) return;
                        if (Text* t = saved.get()) t->text = "Descargando la repetición...";
-                       (*me)->online_.download(replay, [saved](const std::filesystem::path& file, const std::string& why) {
+                       (*me)->online_.download(replay, [this, service, saved](const std::filesystem::path& file,
+                                                                            const std::string& why) {
                          Text* t = saved.get();
-                         if (!t) return;
-                         t->text = why.empty() ? "Repetición guardada en " + file.string() + " (asedio --replay)"
-                                               : "No se pudo descargar: " + shownText(why, 60);
+                         if (!t || service.expired()) return;
+                         if (!why.empty()) {
+                           t->text = "No se pudo descargar: " + shownText(why, 60);
+                         } else if (world_.system<ReplayViewer>().watch(file)) {
+                           t->text = "La repetición se abre en otra ventana";
+                         } else {
+                           t->text = "Repetición guardada en " + file.string() + " (asedio --replay)";
+                         }
                        });
                      });
       y -= kRowStep;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "platform/core/ReplayViewer.h"
 #include "platform/providers/OfflineGameServices.h"
 #include "platform/providers/ProviderPanelProbe.h"
 #include "platform/providers/Providers.h"
@@ -171,6 +172,35 @@ TEST(OnlineGameServices, TheLeaderboardScreenShowsTheWorldsBestWithTheOwnRowMark
   const std::filesystem::path file = dir / "replays" / "servidor-17.replay";
   EXPECT_EQ(panelText(*panel, "Saved"), "Repetición guardada en " + file.string() + " (asedio --replay)");
   EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(OnlineGameServices, WhereAWatchingWindowCanOpenARowsMatchIsShownNotJustKept) {
+  TempDataFolder dir("board-watch");
+  OnlineFixture f(/*headless=*/false, dir.path());
+  std::vector<std::filesystem::path> watched;
+  f.world.system<ReplayViewer>().setViewer([&](const std::filesystem::path& file) {
+    watched.push_back(file);
+    return true;
+  });
+  f.interactive();
+  pressPanelButton(f.world, *f.world.findObject("ServicesSignUpPanel"), "AcceptButton");
+  f.http->answer(jsonAnswer(201, signUpAnswer("Ana")));
+  f.frame();
+  f.frame();
+  f.games->startScreenForResult(f.games->createProxyActivity(), GamesScreen{GamesScreenKind::AllLeaderboards}, [](int) {});
+  SceneObject* panel = f.world.findObject("ServicesLeaderboardPanel");
+  ASSERT_NE(panel, nullptr);
+  f.http->answer(jsonAnswer(200, R"({"entries": [
+      {"rank": 1, "name": "Bo", "score": 5000, "waves": 12, "map": "Cuartel", "replay": "/api/v1/replays/9"}]})"));
+  f.frame();
+  EXPECT_EQ(panelText(*panel->findDescendant("Row 1 Download"), "Caption"), "Ver");
+  pressPanelButton(f.world, *panel, "Row 1 Download");
+  EXPECT_EQ(f.http->sent.back().path, "/api/v1/replays/9");
+  f.http->answer(HttpResponse{200, "bytes", {}, 0});
+  f.frame();
+  ASSERT_EQ(watched.size(), 1u);
+  EXPECT_EQ(watched[0], dir / "replays" / "servidor-9.replay");
+  EXPECT_EQ(panelText(*panel, "Saved"), "La repetición se abre en otra ventana");
 }
 
 TEST(OnlineGameServices, AServerThatIsDownLeavesTheLeaderboardScreenSayingSo) {
