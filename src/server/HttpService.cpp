@@ -1,6 +1,8 @@
 // Only conversion here: every decision is ServiceRoutes', so the sockets add nothing to test but transport.
 #include "server/HttpService.h"
 
+#include <sys/socket.h>
+
 #include <httplib.h>
 
 #include <cctype>
@@ -51,6 +53,13 @@ HttpService::HttpService(ServiceRoutes& routes, std::size_t maxBodyBytes, Log lo
   server_->Put(".*", serve);
   server_->Delete(".*", serve);
   server_->Patch(".*", serve);
+  // Debian's httplib listens with a backlog of 5, compiled in: a burst of players connecting at once
+  // overflows it and the kernel resets the rest. The listening socket is noted as it is made, and
+  // given a deep backlog once bound (a second listen() only changes the backlog).
+  server_->set_socket_options([this](socket_t sock) {
+    httplib::default_socket_options(sock);
+    listening_ = sock;
+  });
   // A body over the cap is refused by httplib before it is read; it answers in our JSON too.
   server_->set_payload_max_length(maxBodyBytes);
   server_->set_error_handler([](const httplib::Request&, httplib::Response& res) {
@@ -75,6 +84,7 @@ HttpService::~HttpService() = default;
 int HttpService::bind(const std::string& host, int port) {
   const int bound = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
   if (bound <= 0) throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+  if (listening_ >= 0) ::listen(listening_, kListenBacklog);
   return bound;
 }
 

@@ -31,8 +31,10 @@ class HttpService {
   void stop();
 
  private:
+  static constexpr int kListenBacklog = 1024;
   ServiceRoutes& routes_;
   std::unique_ptr<httplib::Server> server_;
+  int listening_ = -1;  // the listening socket, once made
 };
 
 }  // namespace asedio

@@ -12,9 +12,11 @@ prints the board reads' latencies (median, p99) and the verification rate, for d
 without, nothing it prints depends on time, and every wait is bounded. Exit 0 when all held.
 """
 import argparse
+import atexit
 import concurrent.futures
 import json
 import os
+import shutil
 import signal
 import socket
 import statistics
@@ -66,6 +68,18 @@ def record_matches(asedio, folder, count):
         return list(pool.map(one, range(1, count + 1)))
 
 
+STARTED = []
+
+
+@atexit.register
+def stop_what_was_started():
+    """A failed check exits at once: no server it started may outlive it."""
+    for process in STARTED:
+        if process.poll() is None:
+            process.kill()
+            process.wait(timeout=60)
+
+
 class Server:
     def __init__(self, binary, data, database):
         self.port = free_port()
@@ -77,6 +91,7 @@ class Server:
             args += ["--database", database]
         self.log = open(os.path.join(data, f"server-{self.port}.log"), "wb")
         self.process = subprocess.Popen(args, stdout=self.log, stderr=subprocess.STDOUT)
+        STARTED.append(self.process)
         deadline = time.monotonic() + 60
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
@@ -152,7 +167,9 @@ def main():
     parser.add_argument("--reads", type=int, default=2000)
     parser.add_argument("--figures", action="store_true")
     a = parser.parse_args()
-    os.makedirs(a.scratch, exist_ok=True)
+    # Each run from nothing: a server's data left by the last one would hold its player already.
+    shutil.rmtree(a.scratch, ignore_errors=True)
+    os.makedirs(a.scratch)
     kill_batch = max(10, a.submissions // 4)
     replays = record_matches(a.asedio, os.path.join(a.scratch, "matches"), a.submissions + kill_batch)
     data = os.path.join(a.scratch, "server")
