@@ -12,6 +12,9 @@ start, an update while a match runs, and the player's data exported and imported
 Last, a match played on the page with keys, mouse turns and shots, left for the menu: its replay is
 re-played by the desktop build (build/dev/asedio, or ASEDIO_NATIVE), which must reach the same state
 at every game second.
+Online last: the page, served with its /api/ passed to a real services server on the loopback address,
+signs up with the generated name and plays that match again; the server must verify it, with the
+page's player on its board at the re-played score, and the page's board and achievements show it.
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
