@@ -704,9 +704,9 @@ def online(site, out):
     import tempfile
     data = tempfile.mkdtemp(prefix="asedio-services-")
     log = open(os.path.join(out, "services.log"), "wb")
-    services, base = start_services(data, log)
-    server = browser = None
+    services = server = browser = None
     try:
+        services, base = start_services(data, log)
         server, url = serve(site, services=base)
         site_base = url.rstrip("/")
         browser = Browser()
@@ -757,7 +757,8 @@ def online(site, out):
 
         # The score is the server's re-play's, which the desktop build's re-play agrees with.
         report = native_replay(replay)
-        check(entry["score"] == score["score"] == report["score"] and entry["map"] == "Pueblo",
+        check(entry["score"] == score["score"] == report["score"] and entry["waves"] == report["waves"]
+              and entry["map"] == "Pueblo",
               f"online: the board shows the re-played score ({entry['score']} points, {entry['waves']} waves on"
               f" {entry['map']}; the desktop build's re-play: {report['score']})")
 
@@ -787,12 +788,13 @@ def online(site, out):
             browser.close()
         if server:
             server.terminate()
-        services.terminate()
-        try:
-            services.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            services.kill()
-            services.wait()
+        if services:
+            services.terminate()
+            try:
+                services.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                services.kill()
+                services.wait()
         log.close()
         shutil.rmtree(data, ignore_errors=True)
 
