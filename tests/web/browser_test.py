@@ -12,6 +12,9 @@ start, an update while a match runs, and the player's data exported and imported
 Last, a match played on the page with keys, mouse turns and shots, left for the menu: its replay is
 re-played by the desktop build (build/dev/asedio, or ASEDIO_NATIVE), which must reach the same state
 at every game second.
+Online last: the page, served with its /api/ passed to a real services server on the loopback address,
+signs up with the generated name and plays that match again; the server must verify it, with the
+page's player on its board at the re-played score, and the page's board and achievements show it.
 
 browser_test.py SITE_FOLDER OUTPUT_FOLDER. Screenshots of the consent notice, the menu and the match
 are left in OUTPUT_FOLDER, with timings.json (the first frame after the page started loading).
@@ -39,10 +42,15 @@ def check(condition, what):
     print(f"ok: {what}", flush=True)
 
 
-def serve(site):
+def serve(site, services=None):
+    """The site served on a free loopback port; with `services`, /api/ is passed to that server."""
     here = os.path.dirname(os.path.abspath(__file__))
+    env = dict(os.environ)
+    env.pop("ASEDIO_SERVICES", None)
+    if services:
+        env["ASEDIO_SERVICES"] = services
     server = subprocess.Popen([sys.executable, os.path.join(here, "..", "..", "cmake", "web", "serve.py"), site, "0"],
-                              stdout=subprocess.PIPE, text=True)
+                              stdout=subprocess.PIPE, text=True, env=env)
     line = server.stdout.readline()
     return server, line.strip().split()[-1]
 
@@ -543,6 +551,46 @@ def fire(page, at, seconds):
     page.send("Input.dispatchMouseEvent", type="mouseReleased", x=at[0], y=at[1], button="left", clickCount=1)
 
 
+def scripted_match(page, game, what):
+    """A match on Pueblo played with keys, mouse turns and bursts of fire, then left for the menu
+    through the pause menu. Returns the pause's match state, the game time it started at and the
+    replay the page kept ({name, base64})."""
+    play_pueblo(page, game)
+    page.eval("window.turns = 0; document.addEventListener('mousemove', function (e) {"
+              " if (e.movementX || e.movementY) turns++; }); true")
+    start = game.match()["gameTime"]
+    at = (640, 360)
+    page.click(*at)  # the page's click: it takes the pointer lock, and fires nothing
+    page.pump(0.3)
+    check(page.eval("document.pointerLockElement === Module.canvas"), f"{what}: the pointer is locked for looking")
+    ammo = [game.text("TextMunicionArma")]
+    # Walk, strafe and back off while looking around, with bursts of fire between.
+    for key, dx, dy in (("w", 240, 0), ("d", -160, 30), ("w", -200, -20), ("a", 320, -10), ("s", -120, 0)):
+        hold_key(page, key, True)
+        at = turn(page, at, dx, dy, steps=12, seconds=2.4)
+        fire(page, at, 1.2)
+        hold_key(page, key, False)
+        ammo.append(game.text("TextMunicionArma"))
+        page.pump(0.4)
+    page.pump(max(0.0, MATCH_SECONDS - (game.match()["gameTime"] - start)))
+    turns = page.eval("turns")
+    check(turns >= 40 and len(set(ammo)) > 1, f"{what}: the mouse turned the view ({turns} moves) and fired ({ammo})")
+
+    # Left for the menu through the pause menu: the recorder finishes the match and keeps its replay.
+    watch_for_the_pause(page)
+    page.eval("Document.prototype.exitPointerLock.call(document); true")
+    paused, _ = wait_paused(page, game, what)
+    played = paused["gameTime"] - start
+    game.click("ButtonMenu")
+    game.wait_scene(1)
+    page.pump(0.5)
+    check(played >= MATCH_SECONDS - 1, f"{what}: {played:.1f} game seconds played on Pueblo, then MENÚ")
+    found = page.eval("Module.ccall('asedio_latest_replay', 'number', [], []) ? asedioPage.replay : null")
+    check(found and found["name"].endswith(".replay") and "Pueblo" in found["name"],
+          f"the page kept the match's replay ({found and found['name']})")
+    return paused, start, found
+
+
 def same_match_on_the_desktop(site, out):
     import base64
     server, url = serve(site)
@@ -552,39 +600,7 @@ def same_match_on_the_desktop(site, out):
         page.desktop(1280, 720)
         game = Game(page)
         load(page, url + "?fixed-step")
-        play_pueblo(page, game)
-        page.eval("window.turns = 0; document.addEventListener('mousemove', function (e) {"
-                  " if (e.movementX || e.movementY) turns++; }); true")
-        start = game.match()["gameTime"]
-        at = (640, 360)
-        page.click(*at)  # the page's click: it takes the pointer lock, and fires nothing
-        page.pump(0.3)
-        check(page.eval("document.pointerLockElement === Module.canvas"), "replayed match: the pointer is locked for looking")
-        ammo = [game.text("TextMunicionArma")]
-        # Walk, strafe and back off while looking around, with bursts of fire between.
-        for key, dx, dy in (("w", 240, 0), ("d", -160, 30), ("w", -200, -20), ("a", 320, -10), ("s", -120, 0)):
-            hold_key(page, key, True)
-            at = turn(page, at, dx, dy, steps=12, seconds=2.4)
-            fire(page, at, 1.2)
-            hold_key(page, key, False)
-            ammo.append(game.text("TextMunicionArma"))
-            page.pump(0.4)
-        page.pump(max(0.0, MATCH_SECONDS - (game.match()["gameTime"] - start)))
-        turns = page.eval("turns")
-        check(turns >= 40 and len(set(ammo)) > 1, f"replayed match: the mouse turned the view ({turns} moves) and fired ({ammo})")
-
-        # Left for the menu through the pause menu: the recorder finishes the match and keeps its replay.
-        watch_for_the_pause(page)
-        page.eval("Document.prototype.exitPointerLock.call(document); true")
-        paused, _ = wait_paused(page, game, "replayed match")
-        played = paused["gameTime"] - start
-        game.click("ButtonMenu")
-        game.wait_scene(1)
-        page.pump(0.5)
-        check(played >= MATCH_SECONDS - 1, f"replayed match: {played:.1f} game seconds played on Pueblo, then MENÚ")
-        found = page.eval("Module.ccall('asedio_latest_replay', 'number', [], []) ? asedioPage.replay : null")
-        check(found and found["name"].endswith(".replay") and "Pueblo" in found["name"],
-              f"the page kept the match's replay ({found and found['name']})")
+        paused, _, found = scripted_match(page, game, "replayed match")
         replay = os.path.join(out, "browser-match.replay")
         with open(replay, "wb") as f:
             f.write(base64.b64decode(found["base64"]))
@@ -594,6 +610,14 @@ def same_match_on_the_desktop(site, out):
         browser.close()
         server.terminate()
 
+    report = native_replay(replay)
+    check(report["map"] == "Pueblo" and report["end"] == "left" and abs(report["game_seconds"] - paused["gameTime"]) < 0.002,
+          f"the re-play ran to the page's last frame ({report['game_seconds']} s, the page paused at {paused['gameTime']:.3f} s)")
+
+
+def native_replay(replay):
+    """The desktop build's re-play of `replay`: its report, once it has reached the recorded state at
+    every game second."""
     program = native_program()
     run = subprocess.run([program, "--replay", replay, "--report", "json"], capture_output=True, text=True, timeout=STALL_SECONDS)
     print(f"native re-play of {replay} ({os.path.getsize(replay)} bytes): exit {run.returncode}", flush=True)
@@ -601,9 +625,178 @@ def same_match_on_the_desktop(site, out):
     if run.stderr.strip():
         print(run.stderr.strip(), flush=True)
     check(run.returncode == 0, "the desktop build re-plays the page's match to the same state at every game second")
-    report = json.loads(run.stdout)
-    check(report["map"] == "Pueblo" and report["end"] == "left" and abs(report["game_seconds"] - paused["gameTime"]) < 0.002,
-          f"the re-play ran to the page's last frame ({report['game_seconds']} s, the page paused at {paused['gameTime']:.3f} s)")
+    return json.loads(run.stdout)
+
+
+# ---- Online: the page signs up, its match is submitted through the browser's fetch and verified ----
+
+VERDICT_SECONDS = 120  # a short match re-plays in a second or two; a busy machine may take longer
+
+
+def services_program():
+    """The services server: ASEDIO_SERVICES_PROGRAM, else build/dev/asedio-services, built when missing."""
+    given = os.environ.get("ASEDIO_SERVICES_PROGRAM")
+    if given:
+        return given
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    program = os.path.join(root, "build", "dev", "asedio-services")
+    if not os.path.exists(program):
+        subprocess.run([os.path.join(root, "scripts", "build"), "dev"], check=True)
+    return program
+
+
+def free_port():
+    import socket
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+def api(base, path):
+    """GET `path` of the services server straight, not through the page: (status, JSON or None)."""
+    import urllib.error
+    import urllib.request
+    try:
+        with urllib.request.urlopen(base + path, timeout=10) as r:
+            return r.status, json.loads(r.read() or b"null")
+    except urllib.error.HTTPError as e:
+        return e.code, None
+
+
+def start_services(data, log):
+    """The real services server on a free loopback port, its rate limits lifted (one page and this test
+    make every request); returns (process, base URL) once it answers."""
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    port = free_port()
+    base = f"http://127.0.0.1:{port}"
+    process = subprocess.Popen([services_program(), "--port", str(port), "--data-dir", data, "--workers", "2",
+                                "--requests-per-minute", "1000000", "--scores-per-minute", "1000000"],
+                               cwd=root, stdout=log, stderr=subprocess.STDOUT)
+    deadline = time.time() + 60
+    while time.time() < deadline:
+        if process.poll() is not None:
+            raise Failure(f"the services server exited with {process.returncode} (log in {log.name})")
+        try:
+            if api(base, "/api/v1/health")[0] == 200:
+                return process, base
+        except OSError:
+            pass
+        time.sleep(0.1)
+    process.terminate()
+    raise Failure("the services server did not answer within a minute")
+
+
+def wait_text(page, game, name, wanted, timeout=STALL_SECONDS):
+    """Waits until the label `name` shows text for which `wanted` holds; returns that text."""
+    deadline = time.time() + timeout
+    text = None
+    while time.time() < deadline:
+        text = game.text(name)
+        if text is not None and wanted(text):
+            return text
+        page.pump(0.2)
+    raise Failure(f"{name} never showed what was waited for (last: {text!r})")
+
+
+def online(site, out):
+    import base64
+    import shutil
+    import tempfile
+    data = tempfile.mkdtemp(prefix="asedio-services-")
+    log = open(os.path.join(out, "services.log"), "wb")
+    services = server = browser = None
+    try:
+        services, base = start_services(data, log)
+        server, url = serve(site, services=base)
+        site_base = url.rstrip("/")
+        browser = Browser()
+        page = browser.open_page()
+        page.desktop(1280, 720)
+        game = Game(page)
+        # The page's client is pointed at its own origin: the site's server passes /api/ on.
+        load(page, url + "?fixed-step&servicios=" + site_base)
+        game.wait_scene(0)
+        game.click("BotonAceptaPrivacidad")
+        game.wait_scene(1)
+        page.pump(0.5)
+
+        game.click("SingIn")
+        game.wait_shown("AcceptButton")
+        name = game.text("OfferedName")
+        page.screenshot(os.path.join(out, "online-signup.png"))
+        check(name and name.startswith("Jugador"), f"online: INICIAR SESIÓN offers a generated name ({name})")
+        game.click("AcceptButton")
+        deadline = time.time() + STALL_SECONDS
+        while game.locate("AcceptButton") and time.time() < deadline:
+            page.pump(0.2)
+        status = game.text("Status") if game.locate("AcceptButton") else None
+        check(not game.locate("AcceptButton"), f"online: the server took the name and the panel closed ({status})")
+        stored = page.eval("FS.readdir('/data').indexOf('services-player.json') >= 0")
+        check(stored, "online: the player is kept in the page's storage (services-player.json)")
+
+        paused, _, found = scripted_match(page, game, "online match")
+        replay = os.path.join(out, "online-match.replay")
+        with open(replay, "wb") as f:
+            f.write(base64.b64decode(found["base64"]))
+
+        # The server's own word, asked straight: the page's player on the board once the re-play is done.
+        deadline = time.time() + VERDICT_SECONDS
+        entry = score = None
+        while time.time() < deadline:
+            status, board = api(base, "/api/v1/leaderboard?limit=100")
+            entry = next((e for e in (board or {}).get("entries", []) if e["name"] == name), None)
+            status, score = api(base, "/api/v1/scores/1")
+            if entry and score and score.get("state") != "pending":
+                break
+            page.pump(0.5)
+        check(score and score.get("state") == "verified",
+              f"online: the server verified the page's match ({score})")
+        check(entry is not None, f"online: {name} is on the server's board ({entry})")
+        health = api(base, "/api/v1/health")[1]
+        check(health and health["pending"] == 0, f"online: nothing waits on the server ({health})")
+
+        # The score is the server's re-play's, which the desktop build's re-play agrees with.
+        report = native_replay(replay)
+        check(entry["score"] == score["score"] == report["score"] and entry["waves"] == report["waves"]
+              and entry["map"] == "Pueblo",
+              f"online: the board shows the re-played score ({entry['score']} points, {entry['waves']} waves on"
+              f" {entry['map']}; the desktop build's re-play: {report['score']})")
+
+        # What the player sees of it: a match left for the menu has no results screen, so the verdict
+        # is read where the player finds it, the board and the achievements.
+        game.click("ObScore")
+        row = wait_text(page, game, f"Row {entry['rank']}", lambda t: "(tú)" in t)
+        page.pump(0.5)
+        page.screenshot(os.path.join(out, "online-leaderboard.png"))
+        check(name in row and f"{entry['score']} puntos" in row,
+              f"online: CLASIFICACIÓN shows the player's own row ({row})")
+        game.click("CloseButton")
+        page.pump(0.5)
+        game.click("Logros")
+        record = wait_text(page, game, "Status", lambda t: t != "Cargando...")
+        page.pump(0.5)
+        page.screenshot(os.path.join(out, "online-verdict.png"))
+        check(record == f"{name} - mejor puesto {entry['rank']}",
+              f"online: LOGROS shows the verified score's place ({record})")
+        game.click("CloseButton")
+        page.pump(0.3)
+
+        problems = [text for level, text in page.console if level == "error"] + page.exceptions
+        check(not problems, "no console error online" + ("" if not problems else f": {problems}"))
+    finally:
+        if browser:
+            browser.close()
+        if server:
+            server.terminate()
+        if services:
+            services.terminate()
+            try:
+                services.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                services.kill()
+                services.wait()
+        log.close()
+        shutil.rmtree(data, ignore_errors=True)
 
 
 def main():
@@ -814,6 +1007,7 @@ def main():
 
         installed_and_offline(site, out, timings)
         same_match_on_the_desktop(site, out)
+        online(site, out)
     finally:
         with open(os.path.join(out, "timings.json"), "w") as f:
             json.dump(timings, f, indent=1)

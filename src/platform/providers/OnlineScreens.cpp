@@ -24,7 +24,9 @@ constexpr float kRowStep = 46.f;
 
 void OnlineGameServices::fillLeaderboard(ProviderPanel& panel) {
   SceneObject& root = panel.object();
-  addPanelText(world_, root, "Title", "Clasificación mundial", {0.f, -50.f}, 36);
+  // A size under the other titles': this one is long, and at 36 its end reached the page's full-screen
+  // button, two thirds across the top.
+  addPanelText(world_, root, "Title", "Clasificación mundial", {0.f, -50.f}, 32);
   Ref<Text> status = &addPanelText(world_, root, "Status", "Cargando...", {0.f, kFirstRow}, 22, kQuiet);
   Ref<Text> saved = &addPanelText(world_, root, "Saved", "", {0.f, -615.f}, 18, kQuiet);
   Ref<ProviderPanel> self = &panel;
