@@ -86,8 +86,10 @@ class Pool {
     if constexpr (std::is_void_v<Value>) {
       run([&](Connection& c) { work(c); });
     } else {
-      std::optional<Value> value;
-      run([&](Connection& c) { value.emplace(work(c)); });
+      // Held on the heap, not in an optional: Value is often an optional itself, and an optional of
+      // one trips GCC 12's bool sanitizer on its engaged flag.
+      std::unique_ptr<Value> value;
+      run([&](Connection& c) { value = std::make_unique<Value>(work(c)); });
       return std::move(*value);
     }
   }
