@@ -36,7 +36,8 @@ RecorderSetup playerRecorderSetup(const Options& options, const std::filesystem:
                                   KeptReplay kept) {
   RecorderSetup setup;
   setup.recordedBy = recordedBy;
-  if (options.seedGiven) {
+  // A scripted run is a test: it plays the same matches every time, as a run given --seed does.
+  if (options.seedGiven || !options.inputScript.empty()) {
     const std::uint64_t seed = options.seed;
     setup.seedFor = [seed](int match) { return seed + static_cast<std::uint64_t>(match); };
   } else {
