@@ -80,7 +80,7 @@ void OnlineGameServices::fillAchievements(ProviderPanel& panel) {
   Ref<Text> status = &addPanelText(world_, root, "Status", "Cargando...", {0.f, -100.f}, 22, kQuiet);
   Ref<ProviderPanel> self = &panel;
   std::weak_ptr<OnlineGameServices*> service = self_;
-  online_.record([this, service, self, status](std::optional<PlayerRecord> record, const std::string& problem) {
+  online_.record([this, service, self, status](std::optional<OnlinePlayerRecord> record, const std::string& problem) {
     ProviderPanel* p = self.get();
     if (service.expired() || !p) return;
     Text* s = status.get();

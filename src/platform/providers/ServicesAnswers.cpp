@@ -103,10 +103,10 @@ std::optional<std::vector<BoardEntry>> readLeaderboard(const std::string& body, 
   return rows;
 }
 
-std::optional<PlayerRecord> readPlayerRecord(const std::string& body, std::string& error) {
+std::optional<OnlinePlayerRecord> readPlayerRecord(const std::string& body, std::string& error) {
   auto j = object(body, error);
   if (!j) return std::nullopt;
-  PlayerRecord r;
+  OnlinePlayerRecord r;
   std::int64_t id = 0;
   if (!integer(*j, "id", id, error) || !text(*j, "name", r.name, error)) return std::nullopt;
   r.id = static_cast<int>(id);

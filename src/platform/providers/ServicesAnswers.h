@@ -37,7 +37,8 @@ struct BoardEntry {
   bool own = false;    // the signed-in player's row
 };
 
-struct PlayerRecord {
+// The signed-in player as the server tells it (GET /api/v1/players/me).
+struct OnlinePlayerRecord {
   int id = 0;
   std::string name;
   std::optional<int> bestRank;
@@ -48,7 +49,7 @@ struct PlayerRecord {
 std::optional<ServicesPlayer> readSignUp(const std::string& body, std::string& error);
 std::optional<ScoreCheck> readScoreCheck(const std::string& body, std::string& error);
 std::optional<std::vector<BoardEntry>> readLeaderboard(const std::string& body, std::string& error);
-std::optional<PlayerRecord> readPlayerRecord(const std::string& body, std::string& error);
+std::optional<OnlinePlayerRecord> readPlayerRecord(const std::string& body, std::string& error);
 
 // What a failed call says to the player: the server's own "error" when it gave one, else the status
 // or why there was no answer.

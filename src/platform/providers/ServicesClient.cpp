@@ -237,7 +237,7 @@ void ServicesClient::record(Record done) {
   http_->send(std::move(request), [done = std::move(done)](const HttpResponse& r) {
     if (r.status != 200) return done(std::nullopt, failureOf(r));
     std::string problem;
-    std::optional<PlayerRecord> record = readPlayerRecord(r.body, problem);
+    std::optional<OnlinePlayerRecord> record = readPlayerRecord(r.body, problem);
     done(std::move(record), problem);
   });
 }

@@ -73,7 +73,7 @@ class ServicesClient {
   // ---- reading ----
   using Rows = std::function<void(std::optional<std::vector<BoardEntry>> rows, const std::string& problem)>;
   void leaderboard(int limit, Rows done);
-  using Record = std::function<void(std::optional<PlayerRecord> record, const std::string& problem)>;
+  using Record = std::function<void(std::optional<OnlinePlayerRecord> record, const std::string& problem)>;
   void record(Record done);
   // Fetches `replayPath` (a leaderboard row's) into <data>/replays; `done` hears the file or a problem.
   using Saved = std::function<void(const std::filesystem::path& file, const std::string& problem)>;
