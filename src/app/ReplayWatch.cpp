@@ -10,6 +10,7 @@
 
 #include "app/ReplayPace.h"
 #include "app/SdlAudio.h"
+#include "app/SdlSession.h"
 #include "app/StopSignals.h"
 #include "app/Window.h"
 #include "content/GameScenes.h"
@@ -26,12 +27,6 @@
 namespace asedio {
 
 namespace {
-
-struct SdlSession {
-  bool ok = false;
-  SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
-  ~SdlSession() { SDL_Quit(); }
-};
 
 // The watch controls, and what they ask of the watching loop.
 enum class WatchCommand { None, TogglePause, Speed1, Speed2, Speed4, OneFrame, Leave };
@@ -59,14 +54,9 @@ WatchCommand commandOf(const SDL_Event& event) {
 
 ReplayWatchResult watchReplay(const Options& options, const GameMaps& recordedMaps, const Replay& replay) {
   ReplayWatchResult result;
-  SdlSession sdl;
-  if (!sdl.ok) {
-    result.error = std::string("cannot start SDL: ") + SDL_GetError();
-    return result;
-  }
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-    result.error = "no display to show a window on (SDL picked its " + driver + " driver)";
+  SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (std::string why = noWindowReason(sdl); !why.empty()) {
+    result.error = why;
     return result;
   }
   // The replayed HUD is laid out on the recorded screen, so the window has that screen's size: a

@@ -18,6 +18,7 @@
 #include "app/Screenshot.h"
 #include "app/SdlAudio.h"
 #include "app/SdlInput.h"
+#include "app/SdlSession.h"
 #include "app/ServicesSetup.h"
 #include "app/StopSignals.h"
 #include "app/Window.h"
@@ -60,12 +61,6 @@ float pixelRatio(const GameWindow& window) {
   return shown > 0 && drawn > 0 ? static_cast<float>(drawn) / static_cast<float>(shown) : 1.f;
 }
 
-struct SdlSession {
-  bool ok = false;
-  SdlSession() { ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) == 0; }
-  ~SdlSession() { SDL_Quit(); }
-};
-
 }  // namespace
 
 WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::optional<InputScript> inputScript) {
@@ -73,15 +68,9 @@ WindowRunResult runWindow(const Options& options, const GameMaps& maps, std::opt
   std::optional<ScriptPlayer> script;
   if (inputScript) script.emplace(std::move(*inputScript));
 
-  SdlSession sdl;
-  if (!sdl.ok) {
-    result.error = std::string("cannot start SDL: ") + SDL_GetError();
-    return result;
-  }
-  // SDL falls back to drivers that show nothing when the display named cannot be reached.
-  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-  if (driver == "offscreen" || driver == "dummy" || driver == "evdev") {
-    result.error = "no display to show a window on (SDL picked its " + driver + " driver)";
+  SdlSession sdl(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
+  if (std::string why = noWindowReason(sdl); !why.empty()) {
+    result.error = why;
     return result;
   }
   GameWindow window;
